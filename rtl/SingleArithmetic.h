@@ -1,0 +1,12 @@
+#pragma once
+
+#include "StrToFloat.h"
+
+// Single-precision values that never silently become infinite: a value beyond the single range
+// raises EOverflow instead of turning into INF.
+
+// Rounds to the nearest single-precision value.
+float ToSingle(Extended value);
+
+// The exact product of two single-precision values, rounded once to single precision.
+float SingleProduct(float a, float b);

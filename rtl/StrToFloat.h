@@ -1,0 +1,13 @@
+#pragma once
+
+#include "UnicodeString.h"
+
+// The widest floating-point type of the platform: the x87 80-bit format on x86.
+using Extended = long double;
+
+// Converts a decimal number in the user's notation (FormatSettings.DecimalSeparator) to the
+// nearest Extended value. Accepted: blanks (space, tab) at either end, an optional sign, ASCII
+// digits with at most one decimal separator and at least one digit, an optional exponent
+// (e or E, an optional sign, digits). Anything else raises EConvertError, as does a number
+// beyond the range of Extended; numbers too small for it become the nearest value, zero included.
+Extended StrToFloat(const UnicodeString& text);

@@ -1,0 +1,52 @@
+#include "rtl/Exception.h"
+#include "rtl/SingleArithmetic.h"
+#include "rtl/StrToFloat.h"
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+void expectOverflow(auto&& action) {
+    try {
+        action();
+        ADD_FAILURE() << "no overflow";
+    } catch (const EOverflow& error) {
+        EXPECT_EQ(error.Message, UnicodeString(u"Число вне допустимого диапазона"));
+    }
+}
+
+TEST(SingleArithmetic, ValuesBeyondTheSingleRangeOverflow) {
+    EXPECT_EQ(ToSingle(FLT_MAX), FLT_MAX);
+    EXPECT_EQ(ToSingle(-FLT_MAX), -FLT_MAX);
+    // Up to half a unit above the largest single value still rounds down to it.
+    EXPECT_EQ(ToSingle(StrToFloat(u"3.40282356e38")), FLT_MAX);
+    expectOverflow([] { ToSingle(StrToFloat(u"3.40282357e38")); });
+    expectOverflow([] { ToSingle(-1e39L); });
+    expectOverflow([] { ToSingle(LDBL_MAX); });
+    EXPECT_EQ(ToSingle(1e-50L), 0.0f); // too small becomes zero, not an error
+}
+
+TEST(SingleArithmetic, ProductIsRoundedOnceAndOverflows) {
+    EXPECT_EQ(SingleProduct(100, 73), 7300.0f);
+    EXPECT_EQ(SingleProduct(12345, 6789), 83810208.0f); // 83810205 has no single form
+    EXPECT_EQ(SingleProduct(3, 0), 0.0f);
+    // 16777217 * 1 is not representable: the product is the nearest single value, once rounded.
+    EXPECT_EQ(SingleProduct(16777216, 1.0f + FLT_EPSILON), 16777218.0f);
+    expectOverflow([] { SingleProduct(FLT_MAX, 2); });
+    expectOverflow([] { SingleProduct(-1e20f, 1e20f); });
+}
+
+TEST(SingleArithmetic, ParsingGoesThroughExtendedFirst) {
+    // Slightly above the midpoint between 1 and the next single value, but so slightly that the
+    // nearest Extended value is the midpoint itself, which then rounds to even: 1. Rounding the
+    // text straight to single precision would give 1 + 2^-23.
+    const UnicodeString text = u"1.000000059604644775390626";
+    EXPECT_EQ(ToSingle(StrToFloat(text)), 1.0f);
+    EXPECT_EQ(std::strtof("1.000000059604644775390626", nullptr), 1.0f + FLT_EPSILON);
+}
+
+} // namespace

@@ -1,0 +1,149 @@
+#include "DecimalSeparator.h"
+#include "rtl/Exception.h"
+#include "rtl/StrToFloat.h"
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cmath>
+#include <cstdlib>
+#include <random>
+#include <string>
+
+namespace {
+
+struct Accepted {
+    const char16_t* text;
+    char16_t separator;
+    Extended expected;
+};
+
+TEST(StrToFloat, AcceptsTheNumberGrammar) {
+    const Accepted cases[] = {
+        {u"0", u'.', 0.0L},
+        {u"100", u'.', 100.0L},
+        {u"0012", u'.', 12.0L},
+        {u"  73\t", u'.', 73.0L},
+        {u"\t-2.5 ", u'.', -2.5L},
+        {u"+3", u'.', 3.0L},
+        {u".5", u'.', 0.5L},
+        {u"5.", u'.', 5.0L},
+        {u"0,5", u',', 0.5L},
+        {u"-1,25e2", u',', -125.0L},
+        {u"1e3", u'.', 1000.0L},
+        {u"1E-3", u'.', 0.001L},
+        {u"25e+0001", u'.', 250.0L},
+        {u"1.5e000000000000000000000000001", u'.', 15.0L},
+        {u"0e999999999999999999", u'.', 0.0L},
+        {u"1e-99999999999999999999", u'.', 0.0L},
+        {u"1e-5000", u'.', 0.0L},
+        {u"1.18973149535723176502e4932", u'.', LDBL_MAX},
+        {u"3.6451995318824746025e-4951", u'.', LDBL_TRUE_MIN},
+        {u"3.3621031431120935063e-4932", u'.', LDBL_MIN},
+    };
+    for (const auto& c : cases) {
+        DecimalSeparator separator(c.separator);
+        EXPECT_EQ(StrToFloat(c.text), c.expected) << UnicodeString(c.text).ToUtf8();
+    }
+}
+
+TEST(StrToFloat, KeepsTheSignOfZero) {
+    EXPECT_TRUE(std::signbit(StrToFloat(u"-0")));
+    EXPECT_TRUE(std::signbit(StrToFloat(u"-1e-6000")));
+    EXPECT_FALSE(std::signbit(StrToFloat(u"0.000")));
+}
+
+struct Refused {
+    std::u16string text;
+    char16_t separator;
+    std::u16string message;
+};
+
+std::u16string notANumber(const std::u16string& text) { return u"Значение «" + text + u"» не является числом"; }
+std::u16string outOfRange(const std::u16string& text) { return u"Значение «" + text + u"» вне допустимого диапазона"; }
+
+TEST(StrToFloat, RefusesEverythingElseWithTheTextInItsMessage) {
+    const std::u16string refusedTexts[] = {
+        u"", u" ", u"\t", u"abc", u"+", u"-", u".", u"e5", u"1e", u"1e+", u"1e-x", u"--1", u"+-1",
+        u"1..5", u"1.2.3", u"1,5", u"1 000", u"1'000", u"1_000", u"0x10", u"inf", u"-INF", u"nan",
+        u"Infinity", u"1e5.0", u"12$", u"\u0661\u0662", u"\uFF11", u"\n1", u"1\r", u"1\u00a0",
+        std::u16string(u"1\0", 2), std::u16string(u"\0" u"1", 2), u"1 2", u"- 1", u"1e 5", u"५"};
+    for (const auto& text : refusedTexts) {
+        DecimalSeparator separator(u'.');
+        try {
+            StrToFloat(text);
+            ADD_FAILURE() << "accepted: " << UnicodeString(text).ToUtf8();
+        } catch (const EConvertError& error) {
+            EXPECT_EQ(error.Message.Units(), notANumber(text));
+        }
+    }
+}
+
+TEST(StrToFloat, TheSeparatorIsTheConfiguredOneOnly) {
+    const Refused cases[] = {
+        {u"1.5", u',', notANumber(u"1.5")},
+        {u"1,5", u'.', notANumber(u"1,5")},
+        {u"1,5,0", u',', notANumber(u"1,5,0")},
+    };
+    for (const auto& c : cases) {
+        DecimalSeparator separator(c.separator);
+        try {
+            StrToFloat(c.text);
+            ADD_FAILURE() << "accepted: " << UnicodeString(c.text).ToUtf8();
+        } catch (const EConvertError& error) {
+            EXPECT_EQ(error.Message.Units(), c.message);
+        }
+    }
+}
+
+TEST(StrToFloat, NumbersBeyondExtendedAreOutOfRange) {
+    const std::u16string texts[] = {u"1.2e4932", u"-1e99999999999999", u" 1" + std::u16string(5000, u'0'),
+                                    u"1.1897314953572317651e4932"};
+    for (const auto& text : texts) {
+        try {
+            StrToFloat(text);
+            ADD_FAILURE() << "accepted: " << UnicodeString(text).ToUtf8();
+        } catch (const EConvertError& error) {
+            EXPECT_EQ(error.Message.Units(), outOfRange(text));
+        }
+    }
+}
+
+TEST(StrToFloat, RoundsExactlyAtExtendedMidpoints) {
+    // 1 + 2^-64 lies halfway between 1 and the next Extended value: ties go to the even one.
+    const std::u16string half = u"1.0000000000000000000542101086242752217003726400434970855712890625";
+    EXPECT_EQ(StrToFloat(half), 1.0L);
+    EXPECT_EQ(StrToFloat(half + u"000000000000000000000000000000000000000000000000000000000001"),
+              1.0L + LDBL_EPSILON);
+    // A very long text whose deciding digit is far beyond the first thousands.
+    EXPECT_EQ(StrToFloat(half + std::u16string(20000, u'0') + u"1"), 1.0L + LDBL_EPSILON);
+}
+
+#ifdef __GLIBC__
+// glibc's strtold is correctly rounded, so it serves as an independent reference.
+TEST(StrToFloat, MatchesACorrectlyRoundedReferenceOnRandomTexts) {
+    std::mt19937_64 random(20261218);
+    std::uniform_int_distribution<int> digitCount(1, 40);
+    std::uniform_int_distribution<int> digit(0, 9);
+    std::uniform_int_distribution<int> exponent(-4990, 4960);
+    for (int i = 0; i < 20000; ++i) {
+        std::string text;
+        const int count = digitCount(random);
+        for (int k = 0; k < count; ++k) {
+            text += static_cast<char>('0' + digit(random));
+        }
+        if (i % 3 == 0) {
+            text.insert(text.size() / 2, ".");
+        }
+        text += "e" + std::to_string(i % 2 == 0 ? exponent(random) : exponent(random) / 200);
+        const Extended expected = std::strtold(text.c_str(), nullptr);
+        if (std::isinf(expected)) {
+            EXPECT_THROW(StrToFloat(UnicodeString::FromUtf8(text)), EConvertError) << text;
+        } else {
+            EXPECT_EQ(StrToFloat(UnicodeString::FromUtf8(text)), expected) << text;
+        }
+    }
+}
+#endif
+
+} // namespace
