@@ -9,7 +9,9 @@ namespace {
 constexpr int shownPrecision = 7;
 constexpr int shownExponentDigits = 2;
 
-UnicodeString shown(float value) { return FloatToStrF(value, ffGeneral, shownPrecision, shownExponentDigits); }
+UnicodeString shown(float value) {
+    return FloatToStrF(value, ffGeneral, shownPrecision, shownExponentDigits);
+}
 
 } // namespace
 
@@ -18,7 +20,8 @@ void RunConversion(ConverterView& view) {
     // box below runs a message loop, during which the fields may change.
     if (view.PriceText().Length() == 0 || view.RateText().Length() == 0) {
         view.ShowInformation(u"Надо ввести цену и курс");
-        view.Focus(view.PriceText().Length() == 0 ? ConverterView::Field::Price : ConverterView::Field::Rate);
+        view.Focus(view.PriceText().Length() == 0 ? ConverterView::Field::Price
+                                                  : ConverterView::Field::Rate);
         return;
     }
     const float price = ToSingle(StrToFloat(view.PriceText()));

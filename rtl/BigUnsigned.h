@@ -27,7 +27,9 @@ public:
     bool IsZero() const { return limbs_.empty(); }
 
     friend int Compare(const BigUnsigned& a, const BigUnsigned& b);
-    friend bool operator>=(const BigUnsigned& a, const BigUnsigned& b) { return Compare(a, b) >= 0; }
+    friend bool operator>=(const BigUnsigned& a, const BigUnsigned& b) {
+        return Compare(a, b) >= 0;
+    }
 
 private:
     void trim();

@@ -66,7 +66,9 @@ void roundToPrecision(DecimalDigits& number, int precision) {
     digits.erase(digits.find_last_not_of('0') + 1);
 }
 
-std::u16string widen(const std::string& ascii) { return std::u16string(ascii.begin(), ascii.end()); }
+std::u16string widen(const std::string& ascii) {
+    return std::u16string(ascii.begin(), ascii.end());
+}
 
 std::u16string plainNotation(const DecimalDigits& number) {
     const int count = static_cast<int>(number.digits.size());

@@ -15,7 +15,9 @@ float checked(float result) {
 
 } // namespace
 
-float ToSingle(Extended value) { return checked(static_cast<float>(value)); }
+float ToSingle(Extended value) {
+    return checked(static_cast<float>(value));
+}
 
 float SingleProduct(float a, float b) {
     // 24 + 24 significant bits fit in a double's 53, so this product is exact and the cast below

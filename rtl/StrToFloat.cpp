@@ -31,8 +31,12 @@ constexpr long long exponentLimit = 1000000000;
 // this, so digits beyond it can only act as a sticky non-zero tail.
 constexpr std::size_t significantDigitLimit = 12000;
 
-bool isBlank(char16_t c) { return c == u' ' || c == u'\t'; }
-bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+bool isBlank(char16_t c) {
+    return c == u' ' || c == u'\t';
+}
+bool isDigit(char16_t c) {
+    return c >= u'0' && c <= u'9';
+}
 
 [[noreturn]] void notANumber(const UnicodeString& text) {
     throw EConvertError(UnicodeString(u"Значение «") + text + u"» не является числом");
@@ -123,7 +127,9 @@ void normalise(DecimalNumber& number) {
     }
 }
 
-Extended withSign(bool negative, Extended magnitude) { return negative ? -magnitude : magnitude; }
+Extended withSign(bool negative, Extended magnitude) {
+    return negative ? -magnitude : magnitude;
+}
 
 } // namespace
 
@@ -176,7 +182,8 @@ Extended StrToFloat(const UnicodeString& text) {
     // The value is in [2^top, 2^(top + 1)); below the normal range fewer bits are kept.
     const int top = quotientLength - 1 - shift;
     constexpr int minNormalExponent = LDBL_MIN_EXP - 1;
-    const int precision = top >= minNormalExponent ? LDBL_MANT_DIG : LDBL_MANT_DIG - (minNormalExponent - top);
+    const int precision =
+        top >= minNormalExponent ? LDBL_MANT_DIG : LDBL_MANT_DIG - (minNormalExponent - top);
     if (precision < 0) {
         return withSign(number.negative, 0.0L);
     }
@@ -201,5 +208,7 @@ Extended StrToFloat(const UnicodeString& text) {
     if (mantissaLength - 1 + exponent > LDBL_MAX_EXP - 1) {
         outOfRange(text);
     }
-    return withSign(number.negative, std::ldexp(static_cast<Extended>(static_cast<std::uint64_t>(mantissa)), exponent));
+    return withSign(
+        number.negative,
+        std::ldexp(static_cast<Extended>(static_cast<std::uint64_t>(mantissa)), exponent));
 }

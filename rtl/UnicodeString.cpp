@@ -4,7 +4,9 @@ namespace {
 
 constexpr char16_t replacementCharacter = 0xFFFD;
 
-bool isContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
+bool isContinuation(unsigned char byte) {
+    return (byte & 0xC0) == 0x80;
+}
 
 void appendCodePoint(std::u16string& out, char32_t cp) {
     if (cp < 0x10000) {
@@ -34,8 +36,12 @@ void appendUtf8(std::string& out, char32_t cp) {
     }
 }
 
-bool isHighSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
-bool isLowSurrogate(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
+bool isHighSurrogate(char16_t unit) {
+    return unit >= 0xD800 && unit <= 0xDBFF;
+}
+bool isLowSurrogate(char16_t unit) {
+    return unit >= 0xDC00 && unit <= 0xDFFF;
+}
 
 } // namespace
 
@@ -70,7 +76,8 @@ UnicodeString UnicodeString::FromUtf8(std::string_view utf8) {
             ++taken;
         }
         const bool complete = taken == length;
-        const bool valid = complete && cp >= minimum && cp <= 0x10FFFF && !(cp >= 0xD800 && cp <= 0xDFFF);
+        const bool valid =
+            complete && cp >= minimum && cp <= 0x10FFFF && !(cp >= 0xD800 && cp <= 0xDFFF);
         if (valid) {
             appendCodePoint(out, cp);
         } else {
@@ -89,7 +96,8 @@ std::string UnicodeString::ToUtf8() const {
     for (std::size_t i = 0; i < units_.size(); ++i) {
         const char16_t unit = units_[i];
         if (isHighSurrogate(unit) && i + 1 < units_.size() && isLowSurrogate(units_[i + 1])) {
-            const char32_t cp = 0x10000 + ((char32_t(unit) - 0xD800) << 10) + (units_[i + 1] - 0xDC00);
+            const char32_t cp =
+                0x10000 + ((char32_t(unit) - 0xD800) << 10) + (units_[i + 1] - 0xDC00);
             appendUtf8(out, cp);
             ++i;
         } else if (isHighSurrogate(unit) || isLowSurrogate(unit)) {

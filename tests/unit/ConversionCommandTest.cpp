@@ -1,6 +1,6 @@
+#include "converter/ConversionCommand.h"
 #include "DecimalSeparator.h"
 #include "FakeView.h"
-#include "converter/ConversionCommand.h"
 #include "rtl/Exception.h"
 
 #include <gtest/gtest.h>
@@ -27,7 +27,7 @@ TEST(ConversionCommand, WritesTheResultLine) {
         {u"9999999", u"1", "9999999$ = 9999999 руб."},
         {u"16777217", u"1", "1.677722E+07$ = 1.677722E+07 руб."},
         {u"123456789", u"1", "1.234568E+08$ = 1.234568E+08 руб."},
-        {u" 0.5 ", u"90.25", "0.5$ = 45.125 руб."},           // pasted text
+        {u" 0.5 ", u"90.25", "0.5$ = 45.125 руб."}, // pasted text
         {u"1e-10", u"1", "1E-10$ = 1E-10 руб."},
         {u"1.000000059604644775390626", u"1", "1$ = 1 руб."}, // through Extended, then single
     };
@@ -37,7 +37,8 @@ TEST(ConversionCommand, WritesTheResultLine) {
         view.rate = c.rate;
         RunConversion(view);
         EXPECT_EQ(view.result.ToUtf8(), c.line);
-        EXPECT_EQ(view.log, (Log{"read price", "read rate", "read price", "read rate", std::string("result ") + c.line}));
+        EXPECT_EQ(view.log, (Log{"read price", "read rate", "read price", "read rate",
+                                 std::string("result ") + c.line}));
     }
 }
 
@@ -111,12 +112,21 @@ TEST(ConversionCommand, ConversionErrorsLeaveTheResultLineAlone) {
     const Log both = {"read price", "read rate", "read price", "read rate"};
     const Failing cases[] = {
         // The price fails first; the rate, itself not a number, is then never converted.
-        {u"12abc", u"x", {"read price", "read rate", "read price"}, u"Значение «12abc» не является числом"},
+        {u"12abc",
+         u"x",
+         {"read price", "read rate", "read price"},
+         u"Значение «12abc» не является числом"},
         {u"100", u"7,3", both, u"Значение «7,3» не является числом"},
-        {u"1e40", u"1", {"read price", "read rate", "read price"}, u"Число вне допустимого диапазона"},
+        {u"1e40",
+         u"1",
+         {"read price", "read rate", "read price"},
+         u"Число вне допустимого диапазона"},
         {u"1", u"-1e39", both, u"Число вне допустимого диапазона"},
         {u"1e20", u"1e20", both, u"Число вне допустимого диапазона"}, // the product overflows
-        {u"1e5000", u"1", {"read price", "read rate", "read price"}, u"Значение «1e5000» вне допустимого диапазона"},
+        {u"1e5000",
+         u"1",
+         {"read price", "read rate", "read price"},
+         u"Значение «1e5000» вне допустимого диапазона"},
     };
     for (const auto& c : cases) {
         FakeView view;

@@ -28,7 +28,9 @@ public:
         log.push_back("message " + message.ToUtf8());
         whileMessageShown();
     }
-    void Focus(Field field) override { log.push_back(field == Field::Price ? "focus price" : "focus rate"); }
+    void Focus(Field field) override {
+        log.push_back(field == Field::Price ? "focus price" : "focus rate");
+    }
     void SetResultLine(const UnicodeString& line) override {
         log.push_back("result " + line.ToUtf8());
         result = line;

@@ -1,6 +1,6 @@
+#include "rtl/FloatToStrF.h"
 #include "DecimalSeparator.h"
 #include "rtl/Exception.h"
-#include "rtl/FloatToStrF.h"
 
 #include <gtest/gtest.h>
 
@@ -18,8 +18,10 @@ struct Formatted {
 
 void expectAll(const Formatted* begin, const Formatted* end) {
     for (auto c = begin; c != end; ++c) {
-        EXPECT_EQ(FloatToStrF(c->value, ffGeneral, c->precision, c->digits).Units(), std::u16string(c->expected))
-            << static_cast<double>(c->value) << " precision " << c->precision << " digits " << c->digits;
+        EXPECT_EQ(FloatToStrF(c->value, ffGeneral, c->precision, c->digits).Units(),
+                  std::u16string(c->expected))
+            << static_cast<double>(c->value) << " precision " << c->precision << " digits "
+            << c->digits;
     }
 }
 
@@ -32,15 +34,15 @@ TEST(FloatToStrF, GeneralFormatBoundaries) {
         {-0.0L, 7, 2, u"0"},
         {-1234.5, 7, 2, u"-1234.5"},
         {0.5, 7, 2, u"0.5"},
-        {9999999, 7, 2, u"9999999"},                 // 7 digits before the point: plain
-        {12345678, 7, 2, u"1.234568E+07"},           // 8 digits: scientific
+        {9999999, 7, 2, u"9999999"},       // 7 digits before the point: plain
+        {12345678, 7, 2, u"1.234568E+07"}, // 8 digits: scientific
         {83810208, 7, 2, u"8.381021E+07"},
         {10000000, 7, 2, u"1E+07"},
-        {9999999.5L, 7, 2, u"1E+07"},                // rounding carries into an eighth digit
-        {999999.96L, 7, 2, u"1000000"},              // carries, and still fits
+        {9999999.5L, 7, 2, u"1E+07"},   // rounding carries into an eighth digit
+        {999999.96L, 7, 2, u"1000000"}, // carries, and still fits
         {0.000099999996L, 7, 2, u"0.0001"},
-        {0.00001L, 7, 2, u"0.00001"},                // the smallest plain value
-        {0.0000099999999L, 7, 2, u"0.00001"},        // judged after rounding
+        {0.00001L, 7, 2, u"0.00001"},         // the smallest plain value
+        {0.0000099999999L, 7, 2, u"0.00001"}, // judged after rounding
         {0.0000099999L, 7, 2, u"9.9999E-06"},
         {0.000001L, 7, 2, u"1E-06"},
         {1e10L, 7, 0, u"1E+10"},
@@ -61,12 +63,10 @@ TEST(FloatToStrF, GeneralFormatBoundaries) {
 TEST(FloatToStrF, RoundsTheExactBinaryValueHalfAwayFromZero) {
     DecimalSeparator separator(u'.');
     const Formatted cases[] = {
-        {2.5, 1, 2, u"3"},     // exact ties
-        {-2.5, 1, 2, u"-3"},
-        {1.25, 2, 2, u"1.3"},
-        {-0.125, 2, 2, u"-0.13"},
-        {0.15f, 1, 2, u"0.2"}, // the float is 0.1500000059..., above the tie
-        {0.15, 1, 2, u"0.1"},  // the double is 0.1499999999..., below it
+        {2.5, 1, 2, u"3"}, // exact ties
+        {-2.5, 1, 2, u"-3"},      {1.25, 2, 2, u"1.3"}, {-0.125, 2, 2, u"-0.13"},
+        {0.15f, 1, 2, u"0.2"},    // the float is 0.1500000059..., above the tie
+        {0.15, 1, 2, u"0.1"},     // the double is 0.1499999999..., below it
         {1.0000005f, 7, 2, u"1"}, // the float is 1.00000047..., below the tie
     };
     expectAll(std::begin(cases), std::end(cases));
@@ -85,9 +85,12 @@ TEST(FloatToStrF, UsesTheConfiguredSeparatorOnlyBeforeAFraction) {
 }
 
 TEST(FloatToStrF, NonFiniteValues) {
-    EXPECT_EQ(FloatToStrF(std::numeric_limits<Extended>::infinity(), ffGeneral, 7, 2), UnicodeString(u"INF"));
-    EXPECT_EQ(FloatToStrF(-std::numeric_limits<Extended>::infinity(), ffGeneral, 7, 2), UnicodeString(u"-INF"));
-    EXPECT_EQ(FloatToStrF(std::numeric_limits<Extended>::quiet_NaN(), ffGeneral, 7, 2), UnicodeString(u"NAN"));
+    EXPECT_EQ(FloatToStrF(std::numeric_limits<Extended>::infinity(), ffGeneral, 7, 2),
+              UnicodeString(u"INF"));
+    EXPECT_EQ(FloatToStrF(-std::numeric_limits<Extended>::infinity(), ffGeneral, 7, 2),
+              UnicodeString(u"-INF"));
+    EXPECT_EQ(FloatToStrF(std::numeric_limits<Extended>::quiet_NaN(), ffGeneral, 7, 2),
+              UnicodeString(u"NAN"));
 }
 
 TEST(FloatToStrF, KeepsPrecisionAndDigitsInTheirRanges) {

@@ -1,5 +1,5 @@
-#include "DecimalSeparator.h"
 #include "converter/KeyFilter.h"
+#include "DecimalSeparator.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,12 @@ struct Field {
     void type(std::u16string keys) {
         for (char16_t key : keys) {
             FilterKey(
-                key, [this] { ++textReads; return UnicodeString(text); }, [this] { ++focusMoves; });
+                key,
+                [this] {
+                    ++textReads;
+                    return UnicodeString(text);
+                },
+                [this] { ++focusMoves; });
             if (key == 8) {
                 if (!text.empty()) {
                     text.pop_back();
@@ -44,10 +49,11 @@ TEST(KeyFilter, LetsDigitsBackspaceAndEnterThrough) {
         {u"1\r", u"1", 1},
         {u"\r\r", u"", 2},
         {u"-,+ e", u"", 0},
-        {u"1.5.2", u"1.52", 0},     // one separator per field
-        {u"цена", u"", 0},          // letters of any script
+        {u"1.5.2", u"1.52", 0},    // one separator per field
+        {u"цена", u"", 0},         // letters of any script
         {u"\u0661\uFF11", u"", 0}, // non-ASCII digits
-        {std::u16string(u"\0\x01\x03\x0e\x16\x18\x1a\x1b\t\n\x7f", 11), u"", 0}, // control codes, Ctrl+letters
+        {std::u16string(u"\0\x01\x03\x0e\x16\x18\x1a\x1b\t\n\x7f", 11), u"",
+         0}, // control codes, Ctrl+letters
     };
     for (const auto& c : cases) {
         Field field;
@@ -76,7 +82,8 @@ TEST(KeyFilter, ReadsTheFieldOnlyForTheSeparator) {
 TEST(KeyFilter, EnterStaysUnchangedAndMovesTheFocus) {
     char16_t key = 13;
     int moves = 0;
-    FilterKey(key, [] { return UnicodeString(); }, [&] { ++moves; });
+    FilterKey(
+        key, [] { return UnicodeString(); }, [&] { ++moves; });
     EXPECT_EQ(key, 13);
     EXPECT_EQ(moves, 1);
 }

@@ -24,8 +24,9 @@ struct Rounded {
 // The reference rounding, from the exact decimal expansion that std::to_chars prints.
 Rounded roundedToSeven(float value) {
     char buffer[256];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(static_cast<double>(value)),
-                                      std::chars_format::scientific, 160);
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, std::fabs(static_cast<double>(value)),
+                      std::chars_format::scientific, 160);
     const std::string text(buffer, result.ptr);
     std::string digits = text.substr(0, 1) + text.substr(2, text.find('e') - 2);
     int exponent = std::stoi(text.substr(text.find('e') + 1));
@@ -99,8 +100,11 @@ TEST(RoundTripProperty, PrecisionSevenOfRandomSingles) {
         ASSERT_EQ(text[0] == '-', value < 0) << text;
 
         const std::string reference = (value < 0 ? "-" : "") + expected.digits.substr(0, 1) + "." +
-                                      expected.digits.substr(1) + "0e" + std::to_string(expected.exponent);
-        ASSERT_EQ(StrToFloat(UnicodeString::FromUtf8(text)), std::strtold(reference.c_str(), nullptr)) << text;
+                                      expected.digits.substr(1) + "0e" +
+                                      std::to_string(expected.exponent);
+        ASSERT_EQ(StrToFloat(UnicodeString::FromUtf8(text)),
+                  std::strtold(reference.c_str(), nullptr))
+            << text;
     }
 }
 

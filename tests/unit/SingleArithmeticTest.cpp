@@ -1,5 +1,5 @@
-#include "rtl/Exception.h"
 #include "rtl/SingleArithmetic.h"
+#include "rtl/Exception.h"
 #include "rtl/StrToFloat.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
+#include "rtl/StrToFloat.h"
 #include "DecimalSeparator.h"
 #include "rtl/Exception.h"
-#include "rtl/StrToFloat.h"
 
 #include <gtest/gtest.h>
 
@@ -59,15 +59,53 @@ struct Refused {
     std::u16string message;
 };
 
-std::u16string notANumber(const std::u16string& text) { return u"Значение «" + text + u"» не является числом"; }
-std::u16string outOfRange(const std::u16string& text) { return u"Значение «" + text + u"» вне допустимого диапазона"; }
+std::u16string notANumber(const std::u16string& text) {
+    return u"Значение «" + text + u"» не является числом";
+}
+std::u16string outOfRange(const std::u16string& text) {
+    return u"Значение «" + text + u"» вне допустимого диапазона";
+}
 
 TEST(StrToFloat, RefusesEverythingElseWithTheTextInItsMessage) {
-    const std::u16string refusedTexts[] = {
-        u"", u" ", u"\t", u"abc", u"+", u"-", u".", u"e5", u"1e", u"1e+", u"1e-x", u"--1", u"+-1",
-        u"1..5", u"1.2.3", u"1,5", u"1 000", u"1'000", u"1_000", u"0x10", u"inf", u"-INF", u"nan",
-        u"Infinity", u"1e5.0", u"12$", u"\u0661\u0662", u"\uFF11", u"\n1", u"1\r", u"1\u00a0",
-        std::u16string(u"1\0", 2), std::u16string(u"\0" u"1", 2), u"1 2", u"- 1", u"1e 5", u"५"};
+    const std::u16string refusedTexts[] = {u"",
+                                           u" ",
+                                           u"\t",
+                                           u"abc",
+                                           u"+",
+                                           u"-",
+                                           u".",
+                                           u"e5",
+                                           u"1e",
+                                           u"1e+",
+                                           u"1e-x",
+                                           u"--1",
+                                           u"+-1",
+                                           u"1..5",
+                                           u"1.2.3",
+                                           u"1,5",
+                                           u"1 000",
+                                           u"1'000",
+                                           u"1_000",
+                                           u"0x10",
+                                           u"inf",
+                                           u"-INF",
+                                           u"nan",
+                                           u"Infinity",
+                                           u"1e5.0",
+                                           u"12$",
+                                           u"\u0661\u0662",
+                                           u"\uFF11",
+                                           u"\n1",
+                                           u"1\r",
+                                           u"1\u00a0",
+                                           std::u16string(u"1\0", 2),
+                                           std::u16string(u"\0"
+                                                          u"1",
+                                                          2),
+                                           u"1 2",
+                                           u"- 1",
+                                           u"1e 5",
+                                           u"५"};
     for (const auto& text : refusedTexts) {
         DecimalSeparator separator(u'.');
         try {
@@ -97,7 +135,8 @@ TEST(StrToFloat, TheSeparatorIsTheConfiguredOneOnly) {
 }
 
 TEST(StrToFloat, NumbersBeyondExtendedAreOutOfRange) {
-    const std::u16string texts[] = {u"1.2e4932", u"-1e99999999999999", u" 1" + std::u16string(5000, u'0'),
+    const std::u16string texts[] = {u"1.2e4932", u"-1e99999999999999",
+                                    u" 1" + std::u16string(5000, u'0'),
                                     u"1.1897314953572317651e4932"};
     for (const auto& text : texts) {
         try {
@@ -111,7 +150,8 @@ TEST(StrToFloat, NumbersBeyondExtendedAreOutOfRange) {
 
 TEST(StrToFloat, RoundsExactlyAtExtendedMidpoints) {
     // 1 + 2^-64 lies halfway between 1 and the next Extended value: ties go to the even one.
-    const std::u16string half = u"1.0000000000000000000542101086242752217003726400434970855712890625";
+    const std::u16string half =
+        u"1.0000000000000000000542101086242752217003726400434970855712890625";
     EXPECT_EQ(StrToFloat(half), 1.0L);
     EXPECT_EQ(StrToFloat(half + u"000000000000000000000000000000000000000000000000000000000001"),
               1.0L + LDBL_EPSILON);

@@ -34,7 +34,8 @@ TEST(UnicodeString, ConcatenatesAndCompares) {
 }
 
 TEST(UnicodeString, RoundTripsThroughUtf8) {
-    for (const char16_t* text : {u"", u"Надо ввести цену и курс", u"«0,5»", u"\U0001F4B5$", u"a\u00e9\u20ac"}) {
+    for (const char16_t* text :
+         {u"", u"Надо ввести цену и курс", u"«0,5»", u"\U0001F4B5$", u"a\u00e9\u20ac"}) {
         const UnicodeString original(text);
         EXPECT_EQ(UnicodeString::FromUtf8(original.ToUtf8()), original);
     }
@@ -47,13 +48,18 @@ TEST(UnicodeString, InvalidUtf8BecomesReplacementCharacters) {
         std::u16string expected;
     };
     const Case cases[] = {
-        {"a\xFF" "b", u"a\uFFFDb"},            // a byte that never starts a sequence
-        {"\x80", u"\uFFFD"},                   // a stray continuation byte
-        {"\xC0\xAF", u"\uFFFD"},               // overlong '/'
-        {"\xED\xA0\x80", u"\uFFFD"},           // an encoded surrogate
-        {"\xF4\x90\x80\x80", u"\uFFFD"},       // beyond U+10FFFF
-        {"\xE2\x82", u"\uFFFD"},               // truncated at the end
-        {"\xE2\x82" "1", u"\uFFFD" "1"},       // truncated, the next character survives
+        {"a\xFF"
+         "b",
+         u"a\uFFFDb"},                   // a byte that never starts a sequence
+        {"\x80", u"\uFFFD"},             // a stray continuation byte
+        {"\xC0\xAF", u"\uFFFD"},         // overlong '/'
+        {"\xED\xA0\x80", u"\uFFFD"},     // an encoded surrogate
+        {"\xF4\x90\x80\x80", u"\uFFFD"}, // beyond U+10FFFF
+        {"\xE2\x82", u"\uFFFD"},         // truncated at the end
+        {"\xE2\x82"
+         "1",
+         u"\uFFFD"
+         "1"}, // truncated, the next character survives
         {std::string("\0", 1), std::u16string(u"\0", 1)},
     };
     for (const auto& c : cases) {
@@ -62,7 +68,11 @@ TEST(UnicodeString, InvalidUtf8BecomesReplacementCharacters) {
 }
 
 TEST(UnicodeString, UnpairedSurrogatesBecomeReplacementCharactersInUtf8) {
-    EXPECT_EQ(UnicodeString(u"a\xD800" "b").ToUtf8(), "a\xEF\xBF\xBD" "b");
+    EXPECT_EQ(UnicodeString(u"a\xD800"
+                            "b")
+                  .ToUtf8(),
+              "a\xEF\xBF\xBD"
+              "b");
     EXPECT_EQ(UnicodeString(std::u16string(1, char16_t(0xDC00))).ToUtf8(), "\xEF\xBF\xBD");
 }
 
