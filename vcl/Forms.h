@@ -1,0 +1,78 @@
+#pragma once
+
+#include "Controls.h"
+#include "FormLoader.h"
+#include "Published.h"
+#include "rtl/Exception.h"
+
+// A top-level window. Its controls are created from the class's window description when the form
+// is made with TApplication::CreateForm.
+class TForm : public TWinControl {
+public:
+    explicit TForm(TComponent* AOwner);
+    TForm(TComponent* AOwner, int Dummy);
+    ~TForm() override;
+
+    int ClientWidth() const;
+    int ClientHeight() const;
+    void SetClientSize(int width, int height);
+
+    TColor Color = TColor::clBtnFace;
+    int PixelsPerInch = 96;
+    int TextHeight = 13;
+    bool OldCreateOrder = false;
+
+    void Show();
+    bool Visible() const;
+    // Closes the window; closing the main form ends TApplication::Run.
+    void Close();
+
+    bool SetProperty(const std::string& name, const TPropertyValue& value) override;
+    void Loaded() override;
+};
+
+class TApplication : public TComponent {
+public:
+    explicit TApplication(TComponent* AOwner);
+    ~TApplication() override;
+
+    // Brings up the toolkit, the user's number settings and the toolkit's Russian texts.
+    void Initialize();
+    void SetMainFormOnTaskBar(bool value) { mainFormOnTaskBar_ = value; }
+    bool MainFormOnTaskBar() const { return mainFormOnTaskBar_; }
+
+    // Creates a form of class T from its window description and stores it in *reference; the
+    // first form created becomes the main form. The application owns the form.
+    template <class T>
+    void CreateForm(T** reference) {
+        *reference = new T(this);
+        try {
+            LoadForm(**reference, T::Published());
+        } catch (...) {
+            delete *reference;
+            *reference = nullptr;
+            throw;
+        }
+        if (mainForm_ == nullptr) {
+            mainForm_ = *reference;
+        }
+    }
+
+    // Shows the main form and runs the message loop until the main form closes.
+    void Run();
+    TForm* MainForm() const { return mainForm_; }
+
+    // The error box: the message of E under the application's title.
+    void ShowException(const Exception* E);
+    // Shows the exception being handled: call it from inside a catch block.
+    void HandleException(TObject* Sender);
+
+    UnicodeString Title;
+
+private:
+    friend class TForm; // a main form that goes tells the application
+    bool mainFormOnTaskBar_ = false;
+    TForm* mainForm_ = nullptr;
+};
+
+extern TApplication* Application;

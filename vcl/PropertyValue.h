@@ -1,0 +1,51 @@
+#pragma once
+
+#include "Events.h"
+#include "rtl/Exception.h"
+#include "rtl/UnicodeString.h"
+
+#include <string>
+#include <vector>
+
+// A window description could not be read or applied.
+class EReadError : public Exception {
+public:
+    using Exception::Exception;
+};
+
+// One value of a window description: a number, a text, a name (true, false, clBtnFace), a set
+// of names, or a handler: a form's method, already bound to the form.
+class TPropertyValue {
+public:
+    enum class Kind { Integer, String, Identifier, Set, Handler };
+
+    static TPropertyValue Integer(long long value);
+    static TPropertyValue String(const UnicodeString& value);
+    static TPropertyValue Identifier(const std::string& value);
+    static TPropertyValue Set(std::vector<std::string> members);
+    // A handler has exactly one of the two forms; name is the method's.
+    static TPropertyValue Handler(const std::string& name, TNotifyEvent notify, TKeyPressEvent keyPress);
+
+    Kind GetKind() const { return kind_; }
+    // Each accessor raises EReadError when the value is of another kind or out of range.
+    int AsInteger() const;
+    UnicodeString AsString() const;
+    bool AsBoolean() const;
+    const std::string& AsIdentifier() const;
+    const std::vector<std::string>& AsSet() const;
+    // The identifier, which must be one of the allowed names.
+    const std::string& AsOneOf(std::initializer_list<const char*> allowed) const;
+    // The set, each member of which must be one of the allowed names.
+    const std::vector<std::string>& AsSetOf(std::initializer_list<const char*> allowed) const;
+    TNotifyEvent AsNotifyEvent() const;
+    TKeyPressEvent AsKeyPressEvent() const;
+
+private:
+    Kind kind_ = Kind::Integer;
+    long long integer_ = 0;
+    UnicodeString string_;
+    std::string identifier_;
+    std::vector<std::string> set_;
+    TNotifyEvent notify_;
+    TKeyPressEvent keyPress_;
+};

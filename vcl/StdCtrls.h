@@ -1,0 +1,50 @@
+#pragma once
+
+#include "Controls.h"
+#include "Events.h"
+
+// A caption. With AutoSize it takes the size of its text; without, it keeps its box and cuts a
+// line that does not fit at the right edge.
+class TLabel : public TControl {
+public:
+    explicit TLabel(TComponent* AOwner);
+
+    bool AutoSize() const { return autoSize_; }
+    void SetAutoSize(bool autoSize);
+
+    bool SetProperty(const std::string& name, const TPropertyValue& value) override;
+    void Loaded() override { TextChanged(); }
+
+protected:
+    void TextChanged() override;
+
+private:
+    bool autoSize_ = true;
+};
+
+// A one-line text field.
+class TEdit : public TWinControl {
+public:
+    explicit TEdit(TComponent* AOwner);
+
+    // Refuses typed printable characters other than ASCII digits; pasted text is not filtered.
+    bool NumbersOnly = false;
+    TKeyPressEvent OnKeyPress;
+
+    // The route of one typed character: OnKeyPress first, which may change or cancel it (0);
+    // then NumbersOnly. Returns whether the field takes the (possibly changed) character.
+    bool KeyPress(char16_t& key);
+
+    bool SetProperty(const std::string& name, const TPropertyValue& value) override;
+};
+
+// A push button: the mouse, or Space or Enter while it has the focus, click it.
+class TButton : public TWinControl {
+public:
+    explicit TButton(TComponent* AOwner);
+
+    TNotifyEvent OnClick;
+    void Click();
+
+    bool SetProperty(const std::string& name, const TPropertyValue& value) override;
+};

@@ -1,0 +1,101 @@
+#include "EditWidget.h"
+
+#include "vcl/StdCtrls.h"
+
+#include <QFocusEvent>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+
+std::optional<char16_t> EditWidget::TypedCharacter(const QKeyEvent& event) {
+    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+    const int key = event.key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        return u'\r';
+    }
+    if (key == Qt::Key_Escape) {
+        return char16_t(27);
+    }
+    if (modifiers.testFlag(Qt::AltModifier) || modifiers.testFlag(Qt::MetaModifier)) {
+        return std::nullopt; // menu and window shortcuts, not typing
+    }
+    if (key == Qt::Key_Backspace) {
+        return modifiers.testFlag(Qt::ControlModifier) ? char16_t(127) : u'\b';
+    }
+    if (modifiers.testFlag(Qt::ControlModifier)) {
+        if (key >= Qt::Key_A && key <= Qt::Key_Z) {
+            return static_cast<char16_t>(key - Qt::Key_A + 1);
+        }
+        return std::nullopt;
+    }
+    const QString text = event.text();
+    if (text.size() == 1 && text.at(0).isPrint()) {
+        return text.at(0).unicode();
+    }
+    return std::nullopt;
+}
+
+QString EditWidget::accepted(const QString& typed) {
+    QString result;
+    for (QChar c : typed) {
+        char16_t key = c.unicode();
+        if (edit_->KeyPress(key)) {
+            result += QChar(key);
+        }
+    }
+    return result;
+}
+
+void EditWidget::keyPressEvent(QKeyEvent* event) {
+    const std::optional<char16_t> typed = TypedCharacter(*event);
+    if (!typed) {
+        const QString text = event->text();
+        const bool plainText = !text.isEmpty() && text.at(0).isPrint() &&
+                               !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+        if (plainText) { // several characters at once, as from a compose sequence
+            insert(accepted(text));
+            event->accept();
+        } else {
+            QLineEdit::keyPressEvent(event);
+        }
+        return;
+    }
+    char16_t key = *typed;
+    if (!edit_->KeyPress(key)) {
+        event->accept();
+        return;
+    }
+    if (key == *typed) {
+        QLineEdit::keyPressEvent(event); // as typed: the edit inserts it, or acts on Enter, Backspace, Ctrl+V
+    } else if (key >= 32 && key != 127) {
+        insert(QString(QChar(key))); // the handler typed another character instead
+        event->accept();
+    } else {
+        event->accept();
+    }
+}
+
+void EditWidget::inputMethodEvent(QInputMethodEvent* event) {
+    if (event->commitString().isEmpty()) {
+        QLineEdit::inputMethodEvent(event);
+        return;
+    }
+    QInputMethodEvent filtered(event->preeditString(), event->attributes());
+    filtered.setCommitString(accepted(event->commitString()), event->replacementStart(), event->replacementLength());
+    QLineEdit::inputMethodEvent(&filtered);
+}
+
+void EditWidget::focusInEvent(QFocusEvent* event) {
+    QLineEdit::focusInEvent(event);
+    // Reached by the keyboard or by the program, an edit selects its text so that typing
+    // replaces it; a click places the caret instead.
+    switch (event->reason()) {
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+    case Qt::ShortcutFocusReason:
+    case Qt::OtherFocusReason:
+        selectAll();
+        break;
+    default:
+        break;
+    }
+}

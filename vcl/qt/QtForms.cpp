@@ -1,0 +1,192 @@
+#include "Native.h"
+#include "QtString.h"
+
+#include "vcl/Forms.h"
+#include "vcl/Resources.h"
+#include "vcl/StdCtrls.h"
+#include "rtl/FormatSettings.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// A top-level window; closing the main form, by any means, ends the message loop.
+class FormWidget : public QWidget {
+public:
+    explicit FormWidget(TForm* form) : form_(form) {}
+
+protected:
+    void closeEvent(QCloseEvent* event) override {
+        event->accept();
+        if (Application != nullptr && Application->MainForm() == form_) {
+            QCoreApplication::quit();
+        }
+    }
+
+private:
+    TForm* form_;
+};
+
+struct FormNative : TControl::Native {
+    explicit FormNative(TForm* form) : Native(new FormWidget(form)) {}
+    QString text() const override { return widget->windowTitle(); }
+    void setText(const QString& text) override { widget->setWindowTitle(text); }
+};
+
+std::vector<TWinControl*> tabOrderOf(const TForm& form) {
+    std::vector<TWinControl*> controls;
+    for (TComponent* component : form.Components()) {
+        if (auto* control = dynamic_cast<TWinControl*>(component); control != nullptr && control->Parent() == &form) {
+            controls.push_back(control);
+        }
+    }
+    std::stable_sort(controls.begin(), controls.end(),
+                     [](const TWinControl* a, const TWinControl* b) { return a->TabOrder() < b->TabOrder(); });
+    return controls;
+}
+
+} // namespace
+
+TForm::TForm(TComponent* AOwner) : TWinControl(AOwner, std::make_unique<FormNative>(this)) {
+    GetNative().widget->setAttribute(Qt::WA_DeleteOnClose, false);
+}
+
+TForm::TForm(TComponent* AOwner, int /*Dummy*/) : TForm(AOwner) {}
+
+TForm::~TForm() {
+    if (Application != nullptr && Application->mainForm_ == this) {
+        Application->mainForm_ = nullptr;
+    }
+    DestroyComponents(); // the controls go while their window is still there
+}
+
+int TForm::ClientWidth() const { return GetNative().widget->width(); }
+int TForm::ClientHeight() const { return GetNative().widget->height(); }
+void TForm::SetClientSize(int width, int height) { GetNative().widget->resize(width, height); }
+
+void TForm::Loaded() {
+    QWidget* window = GetNative().widget;
+    window->setAutoFillBackground(true);
+    QPalette palette = window->palette();
+    palette.setColor(QPalette::Window, palette.color(Color == TColor::clWindow ? QPalette::Base : QPalette::Button));
+    window->setPalette(palette);
+
+    const auto order = tabOrderOf(*this);
+    for (std::size_t i = 1; i < order.size(); ++i) {
+        QWidget::setTabOrder(order[i - 1]->GetNative().widget, order[i]->GetNative().widget);
+    }
+}
+
+void TForm::Show() {
+    QWidget* window = GetNative().widget;
+    window->show();
+    if (window->focusWidget() == nullptr) {
+        const auto order = tabOrderOf(*this);
+        if (!order.empty()) {
+            order.front()->SetFocus();
+        }
+    }
+}
+
+bool TForm::Visible() const { return GetNative().widget->isVisible(); }
+
+void TForm::Close() { GetNative().widget->close(); }
+
+namespace {
+
+// The toolkit stops the process when it cannot reach a display; tell the user why, in the
+// program's language, and end as the program always ends.
+void reportFatalToolkitError(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtFatalMsg) {
+        std::fprintf(stderr, "Конвертер: не удалось открыть окно (%s)\n", message.toLocal8Bit().constData());
+        std::_Exit(0);
+    }
+    if (type != QtDebugMsg && type != QtInfoMsg) {
+        std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+    }
+}
+
+bool displayConfigured() {
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (!platform.isEmpty() && !platform.startsWith("xcb") && !platform.startsWith("wayland")) {
+        return true; // offscreen, vnc and the like need no display
+    }
+    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+char16_t decimalSeparatorOf(const QLocale& locale) {
+    const QString point = locale.decimalPoint();
+    return point.size() == 1 ? point.at(0).unicode() : u'.';
+}
+
+QIcon applicationIcon() {
+    QIcon icon;
+    for (const QFileInfo& image : QDir(QStringLiteral(":/MAINICON")).entryInfoList(QDir::Files)) {
+        icon.addFile(image.filePath());
+    }
+    return icon;
+}
+
+} // namespace
+
+TApplication::TApplication(TComponent* AOwner) : TComponent(AOwner) {}
+
+TApplication::~TApplication() {
+    DestroyComponents(); // every form before the toolkit goes
+    delete qApp;
+}
+
+void TApplication::Initialize() {
+    if (qApp != nullptr) {
+        return;
+    }
+    if (!displayConfigured()) {
+        throw Exception(u"Не удалось открыть окно: не задан дисплей (переменная DISPLAY пуста)");
+    }
+    // The program takes no arguments: the toolkit sees none of the process's, so none can load
+    // plugins, change the style or mirror the layout.
+    static int argc = 1;
+    static char name[] = "converter";
+    static char* argv[] = {name, nullptr};
+    qInstallMessageHandler(reportFatalToolkitError);
+    new QApplication(argc, argv);
+    qInstallMessageHandler(nullptr);
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    FormatSettings.DecimalSeparator = decimalSeparatorOf(QLocale::system());
+
+    // The program speaks Russian whatever the system's language: so do the toolkit's own texts,
+    // such as the edit fields' context menu.
+    auto* translator = new QTranslator(qApp);
+    if (translator->load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(translator);
+    }
+
+    try {
+        Title = UnicodeString::FromUtf8(LoadResource("APPTITLE"));
+    } catch (const Exception&) {
+        Title = FromQString(QFileInfo(QCoreApplication::applicationFilePath()).baseName());
+    }
+    QApplication::setApplicationDisplayName(QString());
+    QApplication::setWindowIcon(applicationIcon());
+}
+
+void TApplication::Run() {
+    if (mainForm_ == nullptr || qApp == nullptr) {
+        return;
+    }
+    mainForm_->Show();
+    QApplication::exec();
+}

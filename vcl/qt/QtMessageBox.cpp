@@ -1,0 +1,53 @@
+#include "QtString.h"
+
+#include "vcl/MessageBox.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <cstdio>
+#include <map>
+
+namespace {
+
+QMessageBox::Icon toQtIcon(MessageIcon icon) {
+    switch (icon) {
+    case MessageIcon::Information:
+        return QMessageBox::Information;
+    case MessageIcon::Warning:
+        return QMessageBox::Warning;
+    case MessageIcon::Error:
+        return QMessageBox::Critical;
+    case MessageIcon::Question:
+        return QMessageBox::Question;
+    case MessageIcon::None:
+        break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+} // namespace
+
+int ShowMessageBox(const UnicodeString& title, const UnicodeString& text, MessageIcon icon,
+                   const std::vector<MessageButton>& buttons, int escapeResult) {
+    if (qApp == nullptr) { // no window could be opened: the terminal is all there is
+        std::fprintf(stderr, "%s: %s\n", title.ToUtf8().c_str(), text.ToUtf8().c_str());
+        return escapeResult;
+    }
+    QMessageBox box(toQtIcon(icon), ToQString(title), ToQString(text), QMessageBox::NoButton,
+                    QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
+    box.setWindowModality(Qt::ApplicationModal);
+    std::map<QAbstractButton*, int> results;
+    for (const auto& button : buttons) {
+        QPushButton* pushButton = box.addButton(ToQString(button.caption), QMessageBox::AcceptRole);
+        results[pushButton] = button.result;
+        if (button.result == escapeResult) {
+            box.setEscapeButton(pushButton);
+        }
+    }
+    box.exec();
+    const auto clicked = results.find(box.clickedButton());
+    return clicked != results.end() ? clicked->second : escapeResult;
+}
