@@ -45,7 +45,9 @@ public:
     void ShowInformation(const UnicodeString& message) override {
         MessageDlg(message, mtInformation, TMsgDlgButtons{mbOK}, 0);
     }
-    void Focus(Field field) override { (field == Field::Price ? form_.Edit1 : form_.Edit2)->SetFocus(); }
+    void Focus(Field field) override {
+        (field == Field::Price ? form_.Edit1 : form_.Edit2)->SetFocus();
+    }
     void SetResultLine(const UnicodeString& line) override { form_.Label4->SetText(line); }
 
 private:
@@ -59,12 +61,16 @@ void TForm1::Button1Click(TObject* /*Sender*/) {
     RunConversion(view);
 }
 
-void TForm1::Button2Click(TObject* /*Sender*/) { Form1->Close(); }
+void TForm1::Button2Click(TObject* /*Sender*/) {
+    Form1->Close();
+}
 
 void TForm1::Edit1KeyPress(TObject* /*Sender*/, char16_t& Key) {
-    FilterKey(Key, [this] { return Edit1->GetText(); }, [this] { Edit2->SetFocus(); });
+    FilterKey(
+        Key, [this] { return Edit1->GetText(); }, [this] { Edit2->SetFocus(); });
 }
 
 void TForm1::Edit2KeyPress(TObject* /*Sender*/, char16_t& Key) {
-    FilterKey(Key, [this] { return Edit2->GetText(); }, [this] { Button1->SetFocus(); });
+    FilterKey(
+        Key, [this] { return Edit2->GetText(); }, [this] { Button1->SetFocus(); });
 }

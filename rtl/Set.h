@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <initializer_list>
 
-// A set of the values of a small enumeration (at most 64 of them), as in {mbOK} or [toPressAndHold].
-template <class Enum>
-class TSet {
+// A set of the values of a small enumeration (at most 64 of them), as in {mbOK} or
+// [toPressAndHold].
+template <class Enum> class TSet {
 public:
     TSet() = default;
     TSet(std::initializer_list<Enum> members) {

@@ -6,6 +6,12 @@
 
 TApplication* Application = new TApplication(nullptr);
 
+void TApplication::formDestroyed(const TForm* form) {
+    if (mainForm_ == form) {
+        mainForm_ = nullptr;
+    }
+}
+
 void TApplication::ShowException(const Exception* E) {
     const UnicodeString message = E != nullptr ? E->Message : UnicodeString();
     ShowMessageBox(Title, message, MessageIcon::Error, {{u"OK", mrOk}}, mrOk);

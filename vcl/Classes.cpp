@@ -22,4 +22,6 @@ void TComponent::DestroyComponents() {
     }
 }
 
-bool TComponent::SetProperty(const std::string&, const TPropertyValue&) { return false; }
+bool TComponent::SetProperty(const std::string&, const TPropertyValue&) {
+    return false;
+}

@@ -9,22 +9,29 @@ namespace {
 
 TColor colorValue(const TPropertyValue& value) {
     const std::string& name = value.AsOneOf({"clBtnFace", "clWindowText", "clWindow"});
-    return name == "clBtnFace" ? TColor::clBtnFace : name == "clWindow" ? TColor::clWindow : TColor::clWindowText;
+    return name == "clBtnFace"  ? TColor::clBtnFace
+           : name == "clWindow" ? TColor::clWindow
+                                : TColor::clWindowText;
 }
 
 TFontStyles fontStyleValue(const TPropertyValue& value) {
     TFontStyles styles;
     for (const auto& name : value.AsSetOf({"fsBold", "fsItalic", "fsUnderline", "fsStrikeOut"})) {
-        styles.Include(name == "fsBold" ? fsBold : name == "fsItalic" ? fsItalic : name == "fsUnderline" ? fsUnderline : fsStrikeOut);
+        styles.Include(name == "fsBold"        ? fsBold
+                       : name == "fsItalic"    ? fsItalic
+                       : name == "fsUnderline" ? fsUnderline
+                                               : fsStrikeOut);
     }
     return styles;
 }
 
 TTabletOptions tabletOptionsValue(const TPropertyValue& value) {
-    static const char* const names[] = {"toPressAndHold", "toPenTapFeedback", "toPenBarrelFeedback", "toFlicks",
-                                        "toSmoothScrolling", "toTouchUIForceOn", "toTouchUIForceOff"};
+    static const char* const names[] = {
+        "toPressAndHold",    "toPenTapFeedback", "toPenBarrelFeedback", "toFlicks",
+        "toSmoothScrolling", "toTouchUIForceOn", "toTouchUIForceOff"};
     TTabletOptions options;
-    for (const auto& member : value.AsSetOf({names[0], names[1], names[2], names[3], names[4], names[5], names[6]})) {
+    for (const auto& member :
+         value.AsSetOf({names[0], names[1], names[2], names[3], names[4], names[5], names[6]})) {
         for (int i = 0; i < 7; ++i) {
             if (member == names[i]) {
                 options.Include(static_cast<TTabletOption>(i));

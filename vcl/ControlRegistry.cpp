@@ -4,8 +4,7 @@
 
 namespace {
 
-template <class T>
-TControl* create(TComponent* owner) {
+template <class T> TControl* create(TComponent* owner) {
     return new T(owner);
 }
 

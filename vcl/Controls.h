@@ -22,7 +22,8 @@ using TTabletOptions = TSet<TTabletOption>;
 // Pen and touch options of a control; the Windows build hands them to the system.
 struct TTouchManager {
     bool ParentTabletOptions = true;
-    TTabletOptions TabletOptions = {toPressAndHold, toPenTapFeedback, toPenBarrelFeedback, toSmoothScrolling};
+    TTabletOptions TabletOptions = {toPressAndHold, toPenTapFeedback, toPenBarrelFeedback,
+                                    toSmoothScrolling};
 };
 
 // Something visible with bounds and a text, in pixels at 96 pixels per inch.

@@ -12,12 +12,18 @@ struct ButtonKind {
 };
 
 constexpr ButtonKind buttonKinds[] = {
-    {mbYes, u"Да", mrYes},           {mbNo, u"Нет", mrNo},
-    {mbOK, u"OK", mrOk},             {mbCancel, u"Отмена", mrCancel},
-    {mbAbort, u"Прервать", mrAbort}, {mbRetry, u"Повторить", mrRetry},
-    {mbIgnore, u"Пропустить", mrIgnore}, {mbAll, u"Все", mrAll},
-    {mbNoToAll, u"Нет для всех", mrNoToAll}, {mbYesToAll, u"Да для всех", mrYesToAll},
-    {mbHelp, u"Справка", mrHelp},    {mbClose, u"Закрыть", mrClose},
+    {mbYes, u"Да", mrYes},
+    {mbNo, u"Нет", mrNo},
+    {mbOK, u"OK", mrOk},
+    {mbCancel, u"Отмена", mrCancel},
+    {mbAbort, u"Прервать", mrAbort},
+    {mbRetry, u"Повторить", mrRetry},
+    {mbIgnore, u"Пропустить", mrIgnore},
+    {mbAll, u"Все", mrAll},
+    {mbNoToAll, u"Нет для всех", mrNoToAll},
+    {mbYesToAll, u"Да для всех", mrYesToAll},
+    {mbHelp, u"Справка", mrHelp},
+    {mbClose, u"Закрыть", mrClose},
 };
 
 UnicodeString titleOf(TMsgDlgType type) {
@@ -54,7 +60,8 @@ MessageIcon iconOf(TMsgDlgType type) {
 
 } // namespace
 
-int MessageDlg(const UnicodeString& Msg, TMsgDlgType DlgType, TMsgDlgButtons Buttons, int /*HelpCtx*/) {
+int MessageDlg(const UnicodeString& Msg, TMsgDlgType DlgType, TMsgDlgButtons Buttons,
+               int /*HelpCtx*/) {
     std::vector<MessageButton> buttons;
     int escapeResult = mrCancel;
     for (const auto& kind : buttonKinds) {

@@ -5,10 +5,10 @@
 // program uses none of them.
 #if defined(_WIN32)
 struct HINSTANCE__;
-#define VCL_ENTRY_POINT                                                                                    \
-    extern "C" int __stdcall wWinMain([[maybe_unused]] HINSTANCE__* hInstance,                               \
-                                      [[maybe_unused]] HINSTANCE__* hPrevInstance,                           \
-                                      [[maybe_unused]] wchar_t* lpCmdLine, [[maybe_unused]] int nCmdShow)
+#define VCL_ENTRY_POINT                                                                            \
+    extern "C" int __stdcall wWinMain(                                                             \
+        [[maybe_unused]] HINSTANCE__* hInstance, [[maybe_unused]] HINSTANCE__* hPrevInstance,      \
+        [[maybe_unused]] wchar_t* lpCmdLine, [[maybe_unused]] int nCmdShow)
 #else
 #define VCL_ENTRY_POINT int main()
 #endif

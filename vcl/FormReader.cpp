@@ -162,7 +162,9 @@ private:
         return token;
     }
 
-    Object parseObject() { return parseObject(expect(Token::Kind::Identifier, nullptr, u"имя класса"), true); }
+    Object parseObject() {
+        return parseObject(expect(Token::Kind::Identifier, nullptr, u"имя класса"), true);
+    }
 
     // An object whose class name has been read; controls hold properties only.
     Object parseObject(const Token& className, bool mayHoldControls) {
@@ -172,14 +174,16 @@ private:
         object.name = expect(Token::Kind::Identifier, nullptr, u"имя элемента или «=»").text;
         expect(Token::Kind::Symbol, "{", u"«{»");
         while (!(current_.kind == Token::Kind::Symbol && current_.text == "}")) {
-            const Token head = expect(Token::Kind::Identifier, nullptr, u"свойство, элемент или «}»");
+            const Token head =
+                expect(Token::Kind::Identifier, nullptr, u"свойство, элемент или «}»");
             if (current_.kind == Token::Kind::Symbol && current_.text == "=") {
                 advance();
                 object.properties.push_back(parseValue(head));
             } else if (mayHoldControls) {
                 object.children.push_back(parseObject(head, false));
             } else {
-                throw Lexer::LineError{head.line, u"элемент «" + UnicodeString::FromUtf8(object.name) +
+                throw Lexer::LineError{head.line, u"элемент «" +
+                                                      UnicodeString::FromUtf8(object.name) +
                                                       u"» не может содержать другие элементы"};
             }
         }
@@ -192,7 +196,8 @@ private:
         if (current_.kind == Token::Kind::Symbol && current_.text == "[") {
             advance();
             while (!(current_.kind == Token::Kind::Symbol && current_.text == "]")) {
-                property.setMembers.push_back(expect(Token::Kind::Identifier, nullptr, u"элемент множества").text);
+                property.setMembers.push_back(
+                    expect(Token::Kind::Identifier, nullptr, u"элемент множества").text);
                 if (current_.kind == Token::Kind::Symbol && current_.text == ",") {
                     advance();
                 } else if (!(current_.kind == Token::Kind::Symbol && current_.text == "]")) {
@@ -213,7 +218,9 @@ private:
     Token current_{Token::Kind::End, "", 1};
 };
 
-UnicodeString utf8(const std::string& text) { return UnicodeString::FromUtf8(text); }
+UnicodeString utf8(const std::string& text) {
+    return UnicodeString::FromUtf8(text);
+}
 
 class Builder {
 public:
@@ -221,8 +228,9 @@ public:
 
     void Build(const Object& root) {
         if (root.className != published_.className) {
-            throw Lexer::LineError{root.line, u"описание окна класса «" + utf8(root.className) + u"», а ожидается «" +
-                                                  utf8(published_.className) + u"»"};
+            throw Lexer::LineError{root.line, u"описание окна класса «" + utf8(root.className) +
+                                                  u"», а ожидается «" + utf8(published_.className) +
+                                                  u"»"};
         }
         form_.SetName(utf8(root.name));
         apply(form_, root);
@@ -244,23 +252,27 @@ public:
 
 private:
     TControl* create(const Object& object) {
-        const auto field = std::find_if(published_.fields.begin(), published_.fields.end(),
-                                        [&](const TPublishedField& f) { return f.name == object.name; });
+        const auto field =
+            std::find_if(published_.fields.begin(), published_.fields.end(),
+                         [&](const TPublishedField& f) { return f.name == object.name; });
         if (field == published_.fields.end()) {
-            throw Lexer::LineError{object.line, u"у класса " + utf8(published_.className) + u" нет поля «" +
-                                                    utf8(object.name) + u"»"};
+            throw Lexer::LineError{object.line, u"у класса " + utf8(published_.className) +
+                                                    u" нет поля «" + utf8(object.name) + u"»"};
         }
         if (assigned_.contains(object.name)) {
-            throw Lexer::LineError{object.line, u"элемент «" + utf8(object.name) + u"» описан дважды"};
+            throw Lexer::LineError{object.line,
+                                   u"элемент «" + utf8(object.name) + u"» описан дважды"};
         }
         TControl* control = CreateControl(object.className, &form_);
         if (control == nullptr) {
-            throw Lexer::LineError{object.line, u"неизвестный класс «" + utf8(object.className) + u"»"};
+            throw Lexer::LineError{object.line,
+                                   u"неизвестный класс «" + utf8(object.className) + u"»"};
         }
         control->SetName(utf8(object.name));
         control->SetParent(&form_);
         if (!field->assign(form_, control)) {
-            throw Lexer::LineError{object.line, u"поле «" + utf8(object.name) + u"» не может хранить " +
+            throw Lexer::LineError{object.line, u"поле «" + utf8(object.name) +
+                                                    u"» не может хранить " +
                                                     utf8(object.className)};
         }
         assigned_.insert(object.name);
@@ -272,7 +284,8 @@ private:
         std::set<std::string> seen;
         for (const auto& property : object.properties) {
             if (!seen.insert(property.name).second) {
-                throw Lexer::LineError{property.line, u"свойство «" + utf8(property.name) + u"» задано дважды"};
+                throw Lexer::LineError{property.line,
+                                       u"свойство «" + utf8(property.name) + u"» задано дважды"};
             }
             try {
                 if (!component.SetProperty(property.name, valueOf(property))) {
@@ -294,14 +307,16 @@ private:
             if (token.kind != Token::Kind::Identifier) {
                 throw EReadError(u"ожидается имя обработчика");
             }
-            const auto method = std::find_if(published_.methods.begin(), published_.methods.end(),
-                                             [&](const TPublishedMethod& m) { return m.name == token.text; });
+            const auto method =
+                std::find_if(published_.methods.begin(), published_.methods.end(),
+                             [&](const TPublishedMethod& m) { return m.name == token.text; });
             if (method == published_.methods.end()) {
-                throw EReadError(u"у класса " + utf8(published_.className) + u" нет обработчика «" + utf8(token.text) +
-                                 u"»");
+                throw EReadError(u"у класса " + utf8(published_.className) + u" нет обработчика «" +
+                                 utf8(token.text) + u"»");
             }
-            return TPropertyValue::Handler(token.text, method->notify ? method->notify(form_) : TNotifyEvent(),
-                                           method->keyPress ? method->keyPress(form_) : TKeyPressEvent());
+            return TPropertyValue::Handler(
+                token.text, method->notify ? method->notify(form_) : TNotifyEvent(),
+                method->keyPress ? method->keyPress(form_) : TKeyPressEvent());
         }
         switch (token.kind) {
         case Token::Kind::Integer:

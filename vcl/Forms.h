@@ -43,8 +43,7 @@ public:
 
     // Creates a form of class T from its window description and stores it in *reference; the
     // first form created becomes the main form. The application owns the form.
-    template <class T>
-    void CreateForm(T** reference) {
+    template <class T> void CreateForm(T** reference) {
         *reference = new T(this);
         try {
             LoadForm(**reference, T::Published());
@@ -70,7 +69,9 @@ public:
     UnicodeString Title;
 
 private:
-    friend class TForm; // a main form that goes tells the application
+    friend class TForm;
+    void formDestroyed(const TForm* form); // a main form that goes is no longer the main form
+
     bool mainFormOnTaskBar_ = false;
     TForm* mainForm_ = nullptr;
 };

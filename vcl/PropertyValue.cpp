@@ -44,7 +44,8 @@ TPropertyValue TPropertyValue::Set(std::vector<std::string> members) {
     return v;
 }
 
-TPropertyValue TPropertyValue::Handler(const std::string& name, TNotifyEvent notify, TKeyPressEvent keyPress) {
+TPropertyValue TPropertyValue::Handler(const std::string& name, TNotifyEvent notify,
+                                       TKeyPressEvent keyPress) {
     TPropertyValue v;
     v.kind_ = Kind::Handler;
     v.identifier_ = name;
@@ -70,7 +71,9 @@ UnicodeString TPropertyValue::AsString() const {
     return string_;
 }
 
-bool TPropertyValue::AsBoolean() const { return AsOneOf({"true", "false"}) == "true"; }
+bool TPropertyValue::AsBoolean() const {
+    return AsOneOf({"true", "false"}) == "true";
+}
 
 const std::string& TPropertyValue::AsIdentifier() const {
     if (kind_ != Kind::Identifier) {
@@ -94,10 +97,12 @@ const std::string& TPropertyValue::AsOneOf(std::initializer_list<const char*> al
     return name;
 }
 
-const std::vector<std::string>& TPropertyValue::AsSetOf(std::initializer_list<const char*> allowed) const {
+const std::vector<std::string>&
+TPropertyValue::AsSetOf(std::initializer_list<const char*> allowed) const {
     for (const auto& member : AsSet()) {
         if (!isAllowed(member, allowed)) {
-            throw EReadError(u"недопустимый элемент множества «" + UnicodeString::FromUtf8(member) + u"»");
+            throw EReadError(u"недопустимый элемент множества «" + UnicodeString::FromUtf8(member) +
+                             u"»");
         }
     }
     return set_;
@@ -106,8 +111,8 @@ const std::vector<std::string>& TPropertyValue::AsSetOf(std::initializer_list<co
 namespace {
 
 [[noreturn]] void wrongHandler(const std::string& name, const char* expected) {
-    throw EReadError(u"обработчик «" + UnicodeString::FromUtf8(name) + u"» не подходит к событию: ожидается " +
-                     UnicodeString::FromUtf8(expected));
+    throw EReadError(u"обработчик «" + UnicodeString::FromUtf8(name) +
+                     u"» не подходит к событию: ожидается " + UnicodeString::FromUtf8(expected));
 }
 
 } // namespace

@@ -24,7 +24,8 @@ public:
     static TPropertyValue Identifier(const std::string& value);
     static TPropertyValue Set(std::vector<std::string> members);
     // A handler has exactly one of the two forms; name is the method's.
-    static TPropertyValue Handler(const std::string& name, TNotifyEvent notify, TKeyPressEvent keyPress);
+    static TPropertyValue Handler(const std::string& name, TNotifyEvent notify,
+                                  TKeyPressEvent keyPress);
 
     Kind GetKind() const { return kind_; }
     // Each accessor raises EReadError when the value is of another kind or out of range.

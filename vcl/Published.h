@@ -32,20 +32,16 @@ struct TPublished {
 };
 
 namespace published_detail {
-template <class T>
-struct Member;
-template <class C, class M>
-struct Member<M C::*> {
+template <class T> struct Member;
+template <class C, class M> struct Member<M C::*> {
     using Class = C;
     using Type = M;
 };
-template <class>
-constexpr bool unsupported = false;
+template <class> constexpr bool unsupported = false;
 } // namespace published_detail
 
 // An entry for a field holding a control: PublishedField<&TForm1::Edit1>("Edit1").
-template <auto field>
-TPublishedField PublishedField(const char* name) {
+template <auto field> TPublishedField PublishedField(const char* name) {
     using Form = typename published_detail::Member<decltype(field)>::Class;
     using Control = std::remove_pointer_t<typename published_detail::Member<decltype(field)>::Type>;
     return {name, [](TForm& form, TComponent* control) {
@@ -59,8 +55,7 @@ TPublishedField PublishedField(const char* name) {
 }
 
 // An entry for a handler method: PublishedMethod<&TForm1::Button1Click>("Button1Click").
-template <auto method>
-TPublishedMethod PublishedMethod(const char* name) {
+template <auto method> TPublishedMethod PublishedMethod(const char* name) {
     using Form = typename published_detail::Member<decltype(method)>::Class;
     using Signature = typename published_detail::Member<decltype(method)>::Type;
     if constexpr (std::is_same_v<Signature, void(TObject*)>) {

@@ -49,8 +49,9 @@ void EditWidget::keyPressEvent(QKeyEvent* event) {
     const std::optional<char16_t> typed = TypedCharacter(*event);
     if (!typed) {
         const QString text = event->text();
-        const bool plainText = !text.isEmpty() && text.at(0).isPrint() &&
-                               !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+        const bool plainText =
+            !text.isEmpty() && text.at(0).isPrint() &&
+            !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
         if (plainText) { // several characters at once, as from a compose sequence
             insert(accepted(text));
             event->accept();
@@ -65,7 +66,8 @@ void EditWidget::keyPressEvent(QKeyEvent* event) {
         return;
     }
     if (key == *typed) {
-        QLineEdit::keyPressEvent(event); // as typed: the edit inserts it, or acts on Enter, Backspace, Ctrl+V
+        QLineEdit::keyPressEvent(
+            event); // as typed: the edit inserts it, or acts on Enter, Backspace, Ctrl+V
     } else if (key >= 32 && key != 127) {
         insert(QString(QChar(key))); // the handler typed another character instead
         event->accept();
@@ -80,7 +82,8 @@ void EditWidget::inputMethodEvent(QInputMethodEvent* event) {
         return;
     }
     QInputMethodEvent filtered(event->preeditString(), event->attributes());
-    filtered.setCommitString(accepted(event->commitString()), event->replacementStart(), event->replacementLength());
+    filtered.setCommitString(accepted(event->commitString()), event->replacementStart(),
+                             event->replacementLength());
     QLineEdit::inputMethodEvent(&filtered);
 }
 

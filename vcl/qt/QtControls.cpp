@@ -11,14 +11,17 @@ constexpr const char* controlProperty = "vclControl";
 }
 
 TControl* ControlOf(const QWidget* widget) {
-    return widget != nullptr ? static_cast<TControl*>(widget->property(controlProperty).value<void*>()) : nullptr;
+    return widget != nullptr
+               ? static_cast<TControl*>(widget->property(controlProperty).value<void*>())
+               : nullptr;
 }
 
 void SetControlOf(QWidget* widget, TControl* control) {
     widget->setProperty(controlProperty, QVariant::fromValue(static_cast<void*>(control)));
 }
 
-TControl::TControl(TComponent* AOwner, std::unique_ptr<Native> native) : TComponent(AOwner), native_(std::move(native)) {
+TControl::TControl(TComponent* AOwner, std::unique_ptr<Native> native)
+    : TComponent(AOwner), native_(std::move(native)) {
     SetControlOf(native_->widget, this);
 }
 
@@ -34,16 +37,26 @@ void TControl::SetParent(TWinControl* parent) {
     widget->setVisible(parent != nullptr);
 }
 
-int TControl::Left() const { return native_->widget->x(); }
-int TControl::Top() const { return native_->widget->y(); }
-int TControl::Width() const { return native_->widget->width(); }
-int TControl::Height() const { return native_->widget->height(); }
+int TControl::Left() const {
+    return native_->widget->x();
+}
+int TControl::Top() const {
+    return native_->widget->y();
+}
+int TControl::Width() const {
+    return native_->widget->width();
+}
+int TControl::Height() const {
+    return native_->widget->height();
+}
 
 void TControl::SetBounds(int left, int top, int width, int height) {
     native_->widget->setGeometry(left, top, std::max(0, width), std::max(0, height));
 }
 
-UnicodeString TControl::GetText() const { return FromQString(native_->text()); }
+UnicodeString TControl::GetText() const {
+    return FromQString(native_->text());
+}
 
 void TControl::SetText(const UnicodeString& text) {
     native_->setText(ToQString(text));
@@ -56,6 +69,10 @@ void TControl::SetFont(const TFont& font) {
     TextChanged();
 }
 
-void TWinControl::SetFocus() { GetNative().widget->setFocus(Qt::OtherFocusReason); }
+void TWinControl::SetFocus() {
+    GetNative().widget->setFocus(Qt::OtherFocusReason);
+}
 
-bool TWinControl::Focused() const { return GetNative().widget->hasFocus(); }
+bool TWinControl::Focused() const {
+    return GetNative().widget->hasFocus();
+}

@@ -12,7 +12,8 @@ QString tahomaFamily() {
         if (QFontDatabase::hasFamily(QStringLiteral("Tahoma"))) {
             return QStringLiteral("Tahoma");
         }
-        const QString file = QStandardPaths::locate(QStandardPaths::GenericDataLocation, QStringLiteral("wine/fonts/tahoma.ttf"));
+        const QString file = QStandardPaths::locate(QStandardPaths::GenericDataLocation,
+                                                    QStringLiteral("wine/fonts/tahoma.ttf"));
         if (!file.isEmpty()) {
             const int id = QFontDatabase::addApplicationFont(file);
             const QStringList families = QFontDatabase::applicationFontFamilies(id);

@@ -1,10 +1,10 @@
 #include "Native.h"
 #include "QtString.h"
 
+#include "rtl/FormatSettings.h"
 #include "vcl/Forms.h"
 #include "vcl/Resources.h"
 #include "vcl/StdCtrls.h"
-#include "rtl/FormatSettings.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -48,12 +48,14 @@ struct FormNative : TControl::Native {
 std::vector<TWinControl*> tabOrderOf(const TForm& form) {
     std::vector<TWinControl*> controls;
     for (TComponent* component : form.Components()) {
-        if (auto* control = dynamic_cast<TWinControl*>(component); control != nullptr && control->Parent() == &form) {
+        if (auto* control = dynamic_cast<TWinControl*>(component);
+            control != nullptr && control->Parent() == &form) {
             controls.push_back(control);
         }
     }
-    std::stable_sort(controls.begin(), controls.end(),
-                     [](const TWinControl* a, const TWinControl* b) { return a->TabOrder() < b->TabOrder(); });
+    std::stable_sort(
+        controls.begin(), controls.end(),
+        [](const TWinControl* a, const TWinControl* b) { return a->TabOrder() < b->TabOrder(); });
     return controls;
 }
 
@@ -66,21 +68,28 @@ TForm::TForm(TComponent* AOwner) : TWinControl(AOwner, std::make_unique<FormNati
 TForm::TForm(TComponent* AOwner, int /*Dummy*/) : TForm(AOwner) {}
 
 TForm::~TForm() {
-    if (Application != nullptr && Application->mainForm_ == this) {
-        Application->mainForm_ = nullptr;
+    if (Application != nullptr) {
+        Application->formDestroyed(this);
     }
     DestroyComponents(); // the controls go while their window is still there
 }
 
-int TForm::ClientWidth() const { return GetNative().widget->width(); }
-int TForm::ClientHeight() const { return GetNative().widget->height(); }
-void TForm::SetClientSize(int width, int height) { GetNative().widget->resize(width, height); }
+int TForm::ClientWidth() const {
+    return GetNative().widget->width();
+}
+int TForm::ClientHeight() const {
+    return GetNative().widget->height();
+}
+void TForm::SetClientSize(int width, int height) {
+    GetNative().widget->resize(width, height);
+}
 
 void TForm::Loaded() {
     QWidget* window = GetNative().widget;
     window->setAutoFillBackground(true);
     QPalette palette = window->palette();
-    palette.setColor(QPalette::Window, palette.color(Color == TColor::clWindow ? QPalette::Base : QPalette::Button));
+    palette.setColor(QPalette::Window,
+                     palette.color(Color == TColor::clWindow ? QPalette::Base : QPalette::Button));
     window->setPalette(palette);
 
     const auto order = tabOrderOf(*this);
@@ -100,9 +109,13 @@ void TForm::Show() {
     }
 }
 
-bool TForm::Visible() const { return GetNative().widget->isVisible(); }
+bool TForm::Visible() const {
+    return GetNative().widget->isVisible();
+}
 
-void TForm::Close() { GetNative().widget->close(); }
+void TForm::Close() {
+    GetNative().widget->close();
+}
 
 namespace {
 
@@ -110,7 +123,8 @@ namespace {
 // program's language, and end as the program always ends.
 void reportFatalToolkitError(QtMsgType type, const QMessageLogContext&, const QString& message) {
     if (type == QtFatalMsg) {
-        std::fprintf(stderr, "Конвертер: не удалось открыть окно (%s)\n", message.toLocal8Bit().constData());
+        std::fprintf(stderr, "Конвертер: не удалось открыть окно (%s)\n",
+                     message.toLocal8Bit().constData());
         std::_Exit(0);
     }
     if (type != QtDebugMsg && type != QtInfoMsg) {
@@ -123,7 +137,8 @@ bool displayConfigured() {
     if (!platform.isEmpty() && !platform.startsWith("xcb") && !platform.startsWith("wayland")) {
         return true; // offscreen, vnc and the like need no display
     }
-    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    return !qEnvironmentVariableIsEmpty("DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
 
 char16_t decimalSeparatorOf(const QLocale& locale) {
@@ -170,7 +185,8 @@ void TApplication::Initialize() {
     // The program speaks Russian whatever the system's language: so do the toolkit's own texts,
     // such as the edit fields' context menu.
     auto* translator = new QTranslator(qApp);
-    if (translator->load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    if (translator->load(QStringLiteral("qtbase_ru"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QCoreApplication::installTranslator(translator);
     }
 

@@ -35,8 +35,9 @@ int ShowMessageBox(const UnicodeString& title, const UnicodeString& text, Messag
         std::fprintf(stderr, "%s: %s\n", title.ToUtf8().c_str(), text.ToUtf8().c_str());
         return escapeResult;
     }
+    QWidget* owner = QApplication::activeWindow();
     QMessageBox box(toQtIcon(icon), ToQString(title), ToQString(text), QMessageBox::NoButton,
-                    QApplication::activeWindow());
+                    owner);
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
     std::map<QAbstractButton*, int> results;
@@ -48,6 +49,10 @@ int ShowMessageBox(const UnicodeString& title, const UnicodeString& text, Messag
         }
     }
     box.exec();
+    if (owner != nullptr) {
+        // Give the keyboard back to the window the box came from, with or without a window manager.
+        owner->activateWindow();
+    }
     const auto clicked = results.find(box.clickedButton());
     return clicked != results.end() ? clicked->second : escapeResult;
 }

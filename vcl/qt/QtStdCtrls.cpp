@@ -22,7 +22,9 @@ struct LabelNative : TControl::Native {
 };
 
 struct EditNative : TControl::Native {
-    explicit EditNative(TEdit* edit) : Native(new EditWidget(edit)) { widget->setFocusPolicy(Qt::StrongFocus); }
+    explicit EditNative(TEdit* edit) : Native(new EditWidget(edit)) {
+        widget->setFocusPolicy(Qt::StrongFocus);
+    }
     QLineEdit* edit() const { return static_cast<QLineEdit*>(widget.data()); }
     QString text() const override { return edit()->text(); }
     void setText(const QString& text) override { edit()->setText(text); }
@@ -40,7 +42,8 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override {
         const auto modifiers = event->modifiers() & ~Qt::KeypadModifier;
-        if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && modifiers == Qt::NoModifier) {
+        if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+            modifiers == Qt::NoModifier) {
             event->accept();
             click();
             return;

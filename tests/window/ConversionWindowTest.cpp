@@ -1,0 +1,150 @@
+#include "WindowFixture.h"
+
+#include "rtl/FormatSettings.h"
+
+#include <QClipboard>
+
+namespace {
+
+using ConversionWindowTest = WindowFixture;
+
+void typeInto(TEdit* edit, const char* digits) {
+    edit->SetFocus();
+    QTest::keyClicks(lineEditOf(edit), digits);
+}
+
+void pasteInto(TEdit* edit, const QString& text) {
+    QApplication::clipboard()->setText(text);
+    edit->SetFocus();
+    QTest::keyClick(lineEditOf(edit), Qt::Key_Insert, Qt::ShiftModifier);
+}
+
+TEST_F(ConversionWindowTest, TheTypicalUseStepByStep) {
+    Form1->Edit1->SetFocus();
+    QTest::keyClicks(QApplication::focusWidget(), "100");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTest::keyClicks(QApplication::focusWidget(), "73");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    ASSERT_EQ(focused(), Form1->Button1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(Form1->Label4->GetText(), UnicodeString(u"100$ = 7300 руб."));
+}
+
+TEST_F(ConversionWindowTest, ResultLinesFromTheRealControls) {
+    struct Row {
+        const char* price;
+        const char* rate;
+        const char16_t* line;
+    };
+    const Row rows[] = {
+        {"0012", "2", u"12$ = 24 руб."},
+        {"12345", "6789", u"12345$ = 8.381021E+07 руб."},
+        {"3", "0", u"3$ = 0 руб."},
+    };
+    for (const auto& row : rows) {
+        Form1->Edit1->SetText(u"");
+        Form1->Edit2->SetText(u"");
+        typeInto(Form1->Edit1, row.price);
+        typeInto(Form1->Edit2, row.rate);
+        QTest::mouseClick(widgetOf(Form1->Button1), Qt::LeftButton);
+        EXPECT_EQ(Form1->Label4->GetText(), UnicodeString(row.line));
+    }
+}
+
+TEST_F(ConversionWindowTest, MissingInputIsAskedForInAModalBoxThenTheFocusGoesToTheEmptyField) {
+    struct Row {
+        const char* price;
+        const char* rate;
+        TEdit* TForm1::*focusAfter;
+    };
+    const Row rows[] = {
+        {"", "73", &TForm1::Edit1}, {"100", "", &TForm1::Edit2}, {"", "", &TForm1::Edit1}};
+    for (const auto& row : rows) {
+        Form1->Label4->SetText(u"earlier line");
+        Form1->Edit1->SetText(UnicodeString::FromUtf8(row.price));
+        Form1->Edit2->SetText(UnicodeString::FromUtf8(row.rate));
+        Form1->Button1->SetFocus();
+        const auto box =
+            whileBoxOpen([] { QTest::keyClick(widgetOf(Form1->Button1), Qt::Key_Space); });
+        ASSERT_TRUE(box.has_value());
+        EXPECT_EQ(box->text, QStringLiteral("Надо ввести цену и курс"));
+        EXPECT_EQ(box->title, QStringLiteral("Информация"));
+        EXPECT_EQ(box->icon, QMessageBox::Information);
+        EXPECT_EQ(box->format, Qt::PlainText);
+        EXPECT_EQ(box->buttons, QStringList{QStringLiteral("OK")});
+        EXPECT_TRUE(box->modal);
+        // Activation comes back to the window through the event queue.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return focused() == Form1->*row.focusAfter; }, 2000));
+        EXPECT_EQ(focused(), Form1->*row.focusAfter);
+        EXPECT_EQ(Form1->Label4->GetText(), UnicodeString(u"earlier line"));
+    }
+}
+
+TEST_F(ConversionWindowTest, PastedTextThatIsNotANumberShowsAnErrorBoxAndKeepsTheLine) {
+    FormatSettings.DecimalSeparator = u'.';
+    typeInto(Form1->Edit1, "100");
+    typeInto(Form1->Edit2, "73");
+    QTest::mouseClick(widgetOf(Form1->Button1), Qt::LeftButton);
+    ASSERT_EQ(Form1->Label4->GetText(), UnicodeString(u"100$ = 7300 руб."));
+
+    Form1->Edit1->SetText(u"");
+    pasteInto(Form1->Edit1, QStringLiteral("12abc"));
+    const auto box =
+        whileBoxOpen([] { QTest::mouseClick(widgetOf(Form1->Button1), Qt::LeftButton); });
+    ASSERT_TRUE(box.has_value());
+    EXPECT_EQ(box->title, QStringLiteral("Конвертер"));
+    EXPECT_EQ(box->text, QStringLiteral("Значение «12abc» не является числом"));
+    EXPECT_EQ(box->icon, QMessageBox::Critical);
+    EXPECT_EQ(box->format, Qt::PlainText);
+    EXPECT_EQ(Form1->Label4->GetText(), UnicodeString(u"100$ = 7300 руб."));
+    EXPECT_TRUE(Form1->Visible()); // the program goes on
+}
+
+TEST_F(ConversionWindowTest, PastedFractionsAndTooLargeNumbers) {
+    FormatSettings.DecimalSeparator = u',';
+    pasteInto(Form1->Edit1, QStringLiteral("0,5"));
+    typeInto(Form1->Edit2, "90");
+    QTest::mouseClick(widgetOf(Form1->Button1), Qt::LeftButton);
+    EXPECT_EQ(Form1->Label4->GetText(), UnicodeString(u"0,5$ = 45 руб."));
+
+    Form1->Edit1->SetText(u"");
+    pasteInto(Form1->Edit1, QStringLiteral("1e39"));
+    const auto box =
+        whileBoxOpen([] { QTest::mouseClick(widgetOf(Form1->Button1), Qt::LeftButton); });
+    ASSERT_TRUE(box.has_value());
+    EXPECT_EQ(box->text, QStringLiteral("Число вне допустимого диапазона"));
+    EXPECT_EQ(Form1->Label4->GetText(), UnicodeString(u"0,5$ = 45 руб."));
+    FormatSettings.DecimalSeparator = u'.';
+}
+
+TEST_F(ConversionWindowTest, TheExitButtonEndsRunWhateverTheFieldsHold) {
+    Form1->Edit1->SetText(u"12abc");
+    QTimer::singleShot(0, [] { QTest::mouseClick(widgetOf(Form1->Button2), Qt::LeftButton); });
+    QTimer watchdog;
+    bool timedOut = false;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [&] {
+        timedOut = true;
+        QCoreApplication::quit();
+    });
+    watchdog.start(5000);
+    Application->Run();
+    EXPECT_FALSE(timedOut);
+    EXPECT_FALSE(Form1->Visible());
+}
+
+TEST_F(ConversionWindowTest, TheWindowsCloseButtonEndsRunToo) {
+    QTimer::singleShot(0, [] { widgetOf(Form1)->close(); });
+    QTimer watchdog;
+    bool timedOut = false;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [&] {
+        timedOut = true;
+        QCoreApplication::quit();
+    });
+    watchdog.start(5000);
+    Application->Run();
+    EXPECT_FALSE(timedOut);
+}
+
+} // namespace
