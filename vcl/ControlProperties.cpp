@@ -124,11 +124,12 @@ bool TEdit::KeyPress(char16_t& key) {
     if (OnKeyPress && !Dispatch(this, [&] { OnKeyPress(this, key); })) {
         return false; // a handler that failed does not let its key through
     }
-    if (key == 0) {
-        return false;
-    }
+    return key != 0;
+}
+
+bool TEdit::RefusedByNumbersOnly(char16_t key) const {
     const bool printable = key >= 32 && key != 127;
-    return !(NumbersOnly && printable && (key < u'0' || key > u'9'));
+    return NumbersOnly && printable && (key < u'0' || key > u'9');
 }
 
 bool TButton::SetProperty(const std::string& name, const TPropertyValue& value) {
@@ -167,6 +168,8 @@ bool TForm::SetProperty(const std::string& name, const TPropertyValue& value) {
         TextHeight = value.AsInteger();
     } else if (name == "OldCreateOrder") {
         OldCreateOrder = value.AsBoolean();
+    } else if (name == "Left" || name == "Top") {
+        value.AsInteger(); // where a window first appears is left to the system's placement
     } else if (name == "TabOrder") {
         return false; // a window is not in its own tab order
     } else {

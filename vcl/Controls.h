@@ -75,6 +75,8 @@ public:
     void SetTabOrder(int order) { tabOrder_ = order; }
 
     bool SetProperty(const std::string& name, const TPropertyValue& value) override;
+    // Hands the settings read from the description (touch options, styles) to the system.
+    void Loaded() override;
 
 protected:
     using TControl::TControl;

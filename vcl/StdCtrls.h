@@ -31,9 +31,11 @@ public:
     bool NumbersOnly = false;
     TKeyPressEvent OnKeyPress;
 
-    // The route of one typed character: OnKeyPress first, which may change or cancel it (0);
-    // then NumbersOnly. Returns whether the field takes the (possibly changed) character.
+    // A typed character goes to OnKeyPress first, which may change it or cancel it (0). Returns
+    // whether it goes on to the field.
     bool KeyPress(char16_t& key);
+    // Whether NumbersOnly refuses a typed character: printable ones other than ASCII digits.
+    bool RefusedByNumbersOnly(char16_t key) const;
 
     bool SetProperty(const std::string& name, const TPropertyValue& value) override;
 };

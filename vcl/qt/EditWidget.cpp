@@ -38,7 +38,7 @@ QString EditWidget::accepted(const QString& typed) {
     QString result;
     for (QChar c : typed) {
         char16_t key = c.unicode();
-        if (edit_->KeyPress(key)) {
+        if (edit_->KeyPress(key) && !edit_->RefusedByNumbersOnly(key)) {
             result += QChar(key);
         }
     }
@@ -61,7 +61,7 @@ void EditWidget::keyPressEvent(QKeyEvent* event) {
         return;
     }
     char16_t key = *typed;
-    if (!edit_->KeyPress(key)) {
+    if (!edit_->KeyPress(key) || edit_->RefusedByNumbersOnly(key)) {
         event->accept();
         return;
     }

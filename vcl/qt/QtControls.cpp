@@ -76,3 +76,6 @@ void TWinControl::SetFocus() {
 bool TWinControl::Focused() const {
     return GetNative().widget->hasFocus();
 }
+
+// Touch options have no counterpart here; they are kept for the Windows build.
+void TWinControl::Loaded() {}

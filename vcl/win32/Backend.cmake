@@ -1,0 +1,25 @@
+# The Win32 backend: the system's own controls, message loop and message boxes.
+target_sources(vcl PRIVATE
+    win32/Win32Controls.cpp
+    win32/Win32Forms.cpp
+    win32/Win32MessageBox.cpp
+    win32/Win32Resources.cpp
+    win32/Win32StdCtrls.cpp
+    win32/Win32String.cpp)
+target_link_libraries(vcl PUBLIC comctl32 gdi32 user32)
+
+# Embeds file in target's program as an RCDATA resource of the name given, as Resources.h loads it.
+function(vcl_embed_resource target name file)
+    get_filename_component(absolute "${file}" ABSOLUTE)
+    string(MAKE_C_IDENTIFIER "${name}" identifier)
+    set(rc "${CMAKE_CURRENT_BINARY_DIR}/${target}_${identifier}.rc")
+    file(WRITE "${rc}" "LANGUAGE 0x19, 0x01\n${name} RCDATA \"${absolute}\"\n")
+    # A static library's resources would be dropped by the linker: the program compiles them.
+    get_target_property(type ${target} TYPE)
+    if(type STREQUAL "STATIC_LIBRARY")
+        target_sources(${target} INTERFACE "${rc}")
+    else()
+        target_sources(${target} PRIVATE "${rc}")
+    endif()
+    set_property(SOURCE "${rc}" APPEND PROPERTY OBJECT_DEPENDS "${absolute}")
+endfunction()

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "rtl/UnicodeString.h"
+
+#include <string>
+
+// The one place where our strings cross into the system's and back; both are UTF-16.
+std::wstring ToWide(const UnicodeString& text);
+UnicodeString FromWide(const wchar_t* text, std::size_t length);
