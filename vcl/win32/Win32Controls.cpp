@@ -12,13 +12,16 @@ constexpr wchar_t controlProperty[] = L"vclControl";
 
 } // namespace
 
-TControl* ControlOf(HWND hwnd) { return static_cast<TControl*>(GetPropW(hwnd, controlProperty)); }
+TControl* ControlOf(HWND hwnd) {
+    return static_cast<TControl*>(GetPropW(hwnd, controlProperty));
+}
 
 int DpiOf(HWND hwnd) {
     // GetDpiForWindow came with Windows 10; earlier systems have one DPI for all monitors.
     using GetDpiForWindowFunction = UINT(WINAPI*)(HWND);
-    static const auto getDpiForWindow = reinterpret_cast<GetDpiForWindowFunction>(
-        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow")));
+    static const auto getDpiForWindow =
+        reinterpret_cast<GetDpiForWindowFunction>(reinterpret_cast<void*>(
+            GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow")));
     if (getDpiForWindow != nullptr && hwnd != nullptr) {
         const UINT dpi = getDpiForWindow(hwnd);
         if (dpi != 0) {
@@ -31,13 +34,16 @@ int DpiOf(HWND hwnd) {
     return dpi > 0 ? dpi : 96;
 }
 
-int Scale(int value, int dpi) { return MulDiv(value, dpi, 96); }
+int Scale(int value, int dpi) {
+    return MulDiv(value, dpi, 96);
+}
 
 HFONT CreateNativeFont(const TFont& font, int dpi) {
-    return CreateFontW(Scale(font.Height, dpi), 0, 0, 0, font.Style.Contains(fsBold) ? FW_BOLD : FW_NORMAL,
-                       font.Style.Contains(fsItalic), font.Style.Contains(fsUnderline),
-                       font.Style.Contains(fsStrikeOut), DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                       CLEARTYPE_QUALITY, DEFAULT_PITCH | FF_DONTCARE, ToWide(font.Name).c_str());
+    return CreateFontW(
+        Scale(font.Height, dpi), 0, 0, 0, font.Style.Contains(fsBold) ? FW_BOLD : FW_NORMAL,
+        font.Style.Contains(fsItalic), font.Style.Contains(fsUnderline),
+        font.Style.Contains(fsStrikeOut), DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+        CLEARTYPE_QUALITY, DEFAULT_PITCH | FF_DONTCARE, ToWide(font.Name).c_str());
 }
 
 HWND ParkingWindow() {
@@ -46,7 +52,8 @@ HWND ParkingWindow() {
     return parking;
 }
 
-TControl::TControl(TComponent* AOwner, std::unique_ptr<Native> native) : TComponent(AOwner), native_(std::move(native)) {
+TControl::TControl(TComponent* AOwner, std::unique_ptr<Native> native)
+    : TComponent(AOwner), native_(std::move(native)) {
     SetPropW(native_->hwnd, controlProperty, this);
 }
 
@@ -70,10 +77,18 @@ void TControl::SetParent(TWinControl* parent) {
     }
 }
 
-int TControl::Left() const { return native_->bounds.left; }
-int TControl::Top() const { return native_->bounds.top; }
-int TControl::Width() const { return native_->bounds.right - native_->bounds.left; }
-int TControl::Height() const { return native_->bounds.bottom - native_->bounds.top; }
+int TControl::Left() const {
+    return native_->bounds.left;
+}
+int TControl::Top() const {
+    return native_->bounds.top;
+}
+int TControl::Width() const {
+    return native_->bounds.right - native_->bounds.left;
+}
+int TControl::Height() const {
+    return native_->bounds.bottom - native_->bounds.top;
+}
 
 void TControl::SetBounds(int left, int top, int width, int height) {
     native_->bounds = RECT{left, top, left + std::max(0, width), top + std::max(0, height)};
@@ -107,4 +122,6 @@ void TWinControl::SetFocus() {
     }
 }
 
-bool TWinControl::Focused() const { return GetFocus() == GetNative().hwnd; }
+bool TWinControl::Focused() const {
+    return GetFocus() == GetNative().hwnd;
+}

@@ -29,7 +29,8 @@ constexpr DWORD tabletEnableTouchUiForceOff = 0x01000000;
 std::vector<TControl*> childrenOf(const TForm& form) {
     std::vector<TControl*> children;
     for (TComponent* component : form.Components()) {
-        if (auto* control = dynamic_cast<TControl*>(component); control != nullptr && control->Parent() == &form) {
+        if (auto* control = dynamic_cast<TControl*>(component);
+            control != nullptr && control->Parent() == &form) {
             children.push_back(control);
         }
     }
@@ -43,8 +44,9 @@ std::vector<TWinControl*> tabOrderOf(const TForm& form) {
             controls.push_back(control);
         }
     }
-    std::stable_sort(controls.begin(), controls.end(),
-                     [](const TWinControl* a, const TWinControl* b) { return a->TabOrder() < b->TabOrder(); });
+    std::stable_sort(
+        controls.begin(), controls.end(),
+        [](const TWinControl* a, const TWinControl* b) { return a->TabOrder() < b->TabOrder(); });
     return controls;
 }
 
@@ -52,8 +54,12 @@ struct FormState {
     HWND focusBeforeDeactivation = nullptr;
 };
 
-DWORD formStyle() { return WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN; }
-DWORD formExtendedStyle() { return WS_EX_CONTROLPARENT | WS_EX_APPWINDOW; }
+DWORD formStyle() {
+    return WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
+}
+DWORD formExtendedStyle() {
+    return WS_EX_CONTROLPARENT | WS_EX_APPWINDOW;
+}
 
 RECT windowRectForClient(int width, int height, int dpi) {
     RECT rect{0, 0, width, height};
@@ -75,15 +81,18 @@ LRESULT CALLBACK formProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
     case DM_GETDEFID: {
         // Enter presses the focused button, as in a dialog.
         HWND focus = GetFocus();
-        if (focus != nullptr && IsChild(hwnd, focus) && dynamic_cast<TButton*>(ControlOf(focus)) != nullptr) {
+        if (focus != nullptr && IsChild(hwnd, focus) &&
+            dynamic_cast<TButton*>(ControlOf(focus)) != nullptr) {
             return MAKELRESULT(GetDlgCtrlID(focus), DC_HASDEFID);
         }
         return 0;
     }
     case WM_COMMAND:
         if (HIWORD(wParam) == BN_CLICKED) {
-            HWND source = lParam != 0 ? reinterpret_cast<HWND>(lParam) : GetDlgItem(hwnd, LOWORD(wParam));
-            if (auto* button = dynamic_cast<TButton*>(ControlOf(source)); button != nullptr && IsChild(hwnd, source)) {
+            HWND source =
+                lParam != 0 ? reinterpret_cast<HWND>(lParam) : GetDlgItem(hwnd, LOWORD(wParam));
+            if (auto* button = dynamic_cast<TButton*>(ControlOf(source));
+                button != nullptr && IsChild(hwnd, source)) {
                 button->Click();
             }
             return 0;
@@ -97,7 +106,8 @@ LRESULT CALLBACK formProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
                 if (focus != nullptr && IsChild(hwnd, focus)) {
                     state->focusBeforeDeactivation = focus;
                 }
-            } else if (state->focusBeforeDeactivation != nullptr && IsWindow(state->focusBeforeDeactivation)) {
+            } else if (state->focusBeforeDeactivation != nullptr &&
+                       IsWindow(state->focusBeforeDeactivation)) {
                 SetFocus(state->focusBeforeDeactivation);
                 return 0;
             }
@@ -107,8 +117,9 @@ LRESULT CALLBACK formProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
         if (form != nullptr) {
             const auto* suggested = reinterpret_cast<const RECT*>(lParam);
             ApplyDpi(*form, HIWORD(wParam));
-            SetWindowPos(hwnd, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
-                         suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
+            SetWindowPos(hwnd, nullptr, suggested->left, suggested->top,
+                         suggested->right - suggested->left, suggested->bottom - suggested->top,
+                         SWP_NOZORDER | SWP_NOACTIVATE);
             return 0;
         }
         break;
@@ -139,9 +150,9 @@ void registerFormClass() {
         windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
         windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
         windowClass.hIcon = LoadIconW(windowClass.hInstance, L"MAINICON");
-        windowClass.hIconSm = static_cast<HICON>(LoadImageW(windowClass.hInstance, L"MAINICON", IMAGE_ICON,
-                                                            GetSystemMetrics(SM_CXSMICON),
-                                                            GetSystemMetrics(SM_CYSMICON), 0));
+        windowClass.hIconSm = static_cast<HICON>(
+            LoadImageW(windowClass.hInstance, L"MAINICON", IMAGE_ICON,
+                       GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0));
         windowClass.lpszClassName = formClass;
         return RegisterClassExW(&windowClass) != 0;
     }();
@@ -152,8 +163,9 @@ void registerFormClass() {
 
 std::unique_ptr<TControl::Native> createForm() {
     registerFormClass();
-    HWND hwnd = CreateWindowExW(formExtendedStyle(), formClass, L"", formStyle(), CW_USEDEFAULT, CW_USEDEFAULT,
-                                CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    HWND hwnd = CreateWindowExW(formExtendedStyle(), formClass, L"", formStyle(), CW_USEDEFAULT,
+                                CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr,
+                                GetModuleHandleW(nullptr), nullptr);
     if (hwnd == nullptr) {
         throw Exception(u"Не удалось создать окно");
     }
@@ -179,9 +191,10 @@ void ApplyDpi(TControl& control, int dpi) {
     native.font = CreateNativeFont(control.Font(), dpi);
     SendMessageW(native.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(native.font), TRUE);
     if (auto* form = dynamic_cast<TForm*>(&control)) {
-        const RECT window = windowRectForClient(Scale(form->ClientWidth(), dpi), Scale(form->ClientHeight(), dpi), dpi);
-        SetWindowPos(native.hwnd, nullptr, 0, 0, window.right - window.left, window.bottom - window.top,
-                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        const RECT window = windowRectForClient(Scale(form->ClientWidth(), dpi),
+                                                Scale(form->ClientHeight(), dpi), dpi);
+        SetWindowPos(native.hwnd, nullptr, 0, 0, window.right - window.left,
+                     window.bottom - window.top, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
         for (TControl* child : childrenOf(*form)) {
             ApplyDpi(*child, dpi);
         }
@@ -196,7 +209,8 @@ void TWinControl::Loaded() {
     HWND hwnd = GetNative().hwnd;
     if (auto* edit = dynamic_cast<TEdit*>(this)) {
         const LONG_PTR style = GetWindowLongPtrW(hwnd, GWL_STYLE);
-        SetWindowLongPtrW(hwnd, GWL_STYLE, edit->NumbersOnly ? (style | ES_NUMBER) : (style & ~LONG_PTR(ES_NUMBER)));
+        SetWindowLongPtrW(hwnd, GWL_STYLE,
+                          edit->NumbersOnly ? (style | ES_NUMBER) : (style & ~LONG_PTR(ES_NUMBER)));
     }
     if (!Touch.ParentTabletOptions) {
         const TTabletOptions& options = Touch.TabletOptions;
@@ -208,7 +222,8 @@ void TWinControl::Loaded() {
         flags |= options.Contains(toSmoothScrolling) ? 0 : tabletDisableSmoothScrolling;
         flags |= options.Contains(toTouchUIForceOn) ? tabletEnableTouchUiForceOn : 0;
         flags |= options.Contains(toTouchUIForceOff) ? tabletEnableTouchUiForceOff : 0;
-        SetPropW(hwnd, L"MicrosoftTabletPenServiceProperty", reinterpret_cast<HANDLE>(static_cast<ULONG_PTR>(flags)));
+        SetPropW(hwnd, L"MicrosoftTabletPenServiceProperty",
+                 reinterpret_cast<HANDLE>(static_cast<ULONG_PTR>(flags)));
     }
 }
 
@@ -223,8 +238,12 @@ TForm::~TForm() {
     DestroyComponents(); // the controls go while their window is still there
 }
 
-int TForm::ClientWidth() const { return GetNative().bounds.right; }
-int TForm::ClientHeight() const { return GetNative().bounds.bottom; }
+int TForm::ClientWidth() const {
+    return GetNative().bounds.right;
+}
+int TForm::ClientHeight() const {
+    return GetNative().bounds.bottom;
+}
 
 void TForm::SetClientSize(int width, int height) {
     GetNative().bounds = RECT{0, 0, width, height};
@@ -258,13 +277,19 @@ void TForm::Show() {
     }
 }
 
-bool TForm::Visible() const { return IsWindowVisible(GetNative().hwnd) != FALSE; }
+bool TForm::Visible() const {
+    return IsWindowVisible(GetNative().hwnd) != FALSE;
+}
 
-void TForm::Close() { SendMessageW(GetNative().hwnd, WM_CLOSE, 0, 0); }
+void TForm::Close() {
+    SendMessageW(GetNative().hwnd, WM_CLOSE, 0, 0);
+}
 
 TApplication::TApplication(TComponent* AOwner) : TComponent(AOwner) {}
 
-TApplication::~TApplication() { DestroyComponents(); }
+TApplication::~TApplication() {
+    DestroyComponents();
+}
 
 void TApplication::Initialize() {
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};

@@ -26,7 +26,8 @@ UINT iconStyle(MessageIcon icon) {
 }
 
 bool has(const std::vector<MessageButton>& buttons, int result) {
-    return std::any_of(buttons.begin(), buttons.end(), [&](const MessageButton& b) { return b.result == result; });
+    return std::any_of(buttons.begin(), buttons.end(),
+                       [&](const MessageButton& b) { return b.result == result; });
 }
 
 // The system's box offers fixed sets of buttons, with its own captions: the set that holds the
