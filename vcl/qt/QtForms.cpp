@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QIcon>
+#include <QLabel>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -44,6 +45,30 @@ struct FormNative : TControl::Native {
     QString text() const override { return widget->windowTitle(); }
     void setText(const QString& text) override { widget->setWindowTitle(text); }
 };
+
+// A caption names the edit to its right on the same row, as screen readers expect: the label
+// becomes the edit's buddy, whose text is the edit's accessible name.
+void captionEdits(const TForm& form) {
+    for (TComponent* component : form.Components()) {
+        auto* edit = dynamic_cast<TEdit*>(component);
+        if (edit == nullptr) {
+            continue;
+        }
+        TLabel* nearest = nullptr;
+        for (TComponent* other : form.Components()) {
+            auto* label = dynamic_cast<TLabel*>(other);
+            const bool sameRow = label != nullptr && label->Top() < edit->Top() + edit->Height() &&
+                                 edit->Top() < label->Top() + label->Height();
+            if (sameRow && label->Left() + label->Width() <= edit->Left() &&
+                (nearest == nullptr || label->Left() > nearest->Left())) {
+                nearest = label;
+            }
+        }
+        if (nearest != nullptr) {
+            static_cast<QLabel*>(nearest->GetNative().widget.data())->setBuddy(edit->GetNative().widget);
+        }
+    }
+}
 
 std::vector<TWinControl*> tabOrderOf(const TForm& form) {
     std::vector<TWinControl*> controls;
@@ -96,6 +121,7 @@ void TForm::Loaded() {
     for (std::size_t i = 1; i < order.size(); ++i) {
         QWidget::setTabOrder(order[i - 1]->GetNative().widget, order[i]->GetNative().widget);
     }
+    captionEdits(*this);
 }
 
 void TForm::Show() {
