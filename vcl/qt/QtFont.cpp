@@ -8,10 +8,9 @@
 namespace {
 
 QString tahomaFamily() {
+    // Asking the font database whether it has Tahoma costs more than registering Wine's copy
+    // unasked: where the system has a Tahoma of its own, both answer to the name.
     static const QString family = [] {
-        if (QFontDatabase::hasFamily(QStringLiteral("Tahoma"))) {
-            return QStringLiteral("Tahoma");
-        }
         const QString file = QStandardPaths::locate(QStandardPaths::GenericDataLocation,
                                                     QStringLiteral("wine/fonts/tahoma.ttf"));
         if (!file.isEmpty()) {

@@ -1,0 +1,149 @@
+// Starts a program again and again on the X display it is given and watches the X server: the time
+// from the process's start to its first top-level window being mapped, and to that window's first
+// paint (the first damage the program draws into it), then the program's resident memory once the
+// window is shown. One line per run: mapped_ms painted_ms rss_kib.
+//
+//   startup_probe RUNS WARMUP program [arguments...]
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/extensions/Xdamage.h>
+
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fcntl.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <set>
+#include <string>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double millisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+long residentKib(pid_t pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmRSS:", 0) == 0) {
+            return std::stol(line.substr(6));
+        }
+    }
+    return -1;
+}
+
+// Waits for the next X event, at most timeoutMs; false on timeout.
+bool nextEvent(Display* display, XEvent& event, int timeoutMs) {
+    const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (XPending(display) == 0) {
+        const int left = static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count());
+        if (left <= 0) {
+            return false;
+        }
+        pollfd fd{ConnectionNumber(display), POLLIN, 0};
+        poll(&fd, 1, left);
+    }
+    XNextEvent(display, &event);
+    return true;
+}
+
+struct Run {
+    double mapped = -1;
+    double painted = -1;
+    long rss = -1;
+};
+
+Run measure(Display* display, int damageEvent, char** command) {
+    Run run;
+    XSync(display, False);
+    while (XPending(display) != 0) { // nothing left over from the previous run
+        XEvent stale;
+        XNextEvent(display, &stale);
+    }
+    const auto start = Clock::now();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int quiet = open("/dev/null", O_WRONLY);
+        dup2(quiet, STDOUT_FILENO);
+        dup2(quiet, STDERR_FILENO);
+        execvp(command[0], command);
+        _exit(127);
+    }
+    std::set<Window> candidates;
+    Window shown = 0;
+    XEvent event;
+    while (run.painted < 0 && nextEvent(display, event, 20000)) {
+        if (event.type == CreateNotify && !event.xcreatewindow.override_redirect) {
+            // Watch every new top-level from its creation, so that no paint is missed.
+            candidates.insert(event.xcreatewindow.window);
+            XDamageCreate(display, event.xcreatewindow.window, XDamageReportNonEmpty);
+        } else if (event.type == MapNotify && shown == 0 && candidates.count(event.xmap.window) != 0) {
+            shown = event.xmap.window;
+            run.mapped = millisecondsSince(start);
+        } else if (event.type == damageEvent + XDamageNotify) {
+            const auto& damage = reinterpret_cast<const XDamageNotifyEvent&>(event);
+            if (shown != 0 && damage.drawable == shown) {
+                run.painted = millisecondsSince(start);
+            }
+        }
+    }
+    if (run.painted >= 0) {
+        // Let the window settle (the rest of its first frame), then read what it holds.
+        while (nextEvent(display, event, 300)) {
+        }
+        run.rss = residentKib(pid);
+    }
+    kill(pid, SIGTERM);
+    waitpid(pid, nullptr, 0);
+    return run;
+}
+
+// Windows come and go while they are watched (the toolkit makes short-lived helpers): an error
+// about one that is gone already is no reason to stop.
+int ignoreErrors(Display*, XErrorEvent*) { return 0; }
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 4) {
+        std::fprintf(stderr, "usage: startup_probe RUNS WARMUP program [arguments...]\n");
+        return 2;
+    }
+    const int runs = std::atoi(argv[1]);
+    const int warmup = std::atoi(argv[2]);
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr) {
+        std::fprintf(stderr, "startup_probe: no X display\n");
+        return 1;
+    }
+    XSetErrorHandler(ignoreErrors);
+    int damageEvent = 0;
+    int damageError = 0;
+    if (!XDamageQueryExtension(display, &damageEvent, &damageError)) {
+        std::fprintf(stderr, "startup_probe: the X server has no DAMAGE extension\n");
+        return 1;
+    }
+    XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
+    for (int i = 0; i < warmup + runs; ++i) {
+        const Run run = measure(display, damageEvent, argv + 3);
+        if (run.painted < 0) {
+            std::fprintf(stderr, "startup_probe: %s showed no window\n", argv[3]);
+            return 1;
+        }
+        if (i >= warmup) {
+            std::printf("%.2f %.2f %ld\n", run.mapped, run.painted, run.rss);
+            std::fflush(stdout);
+        }
+    }
+    XCloseDisplay(display);
+    return 0;
+}
