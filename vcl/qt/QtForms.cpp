@@ -146,15 +146,13 @@ void TForm::Close() {
 namespace {
 
 // The toolkit stops the process when it cannot reach a display; tell the user why, in the
-// program's language, and end as the program always ends.
-void reportFatalToolkitError(QtMsgType type, const QMessageLogContext&, const QString& message) {
+// program's language, and end as the program always ends. Its other notes while it starts up are
+// for its developers, in English: they are left out.
+void reportFatalToolkitError(QtMsgType type, const QMessageLogContext&, const QString&) {
     if (type == QtFatalMsg) {
-        std::fprintf(stderr, "Конвертер: не удалось открыть окно (%s)\n",
-                     message.toLocal8Bit().constData());
+        std::fprintf(stderr, "Конвертер: не удалось открыть окно: нет связи с дисплеем «%s»\n",
+                     qgetenv("DISPLAY").constData());
         std::_Exit(0);
-    }
-    if (type != QtDebugMsg && type != QtInfoMsg) {
-        std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
     }
 }
 
@@ -193,6 +191,12 @@ void TApplication::Initialize() {
     if (qApp != nullptr) {
         return;
     }
+    // The title first: an error from here on is reported under it.
+    try {
+        Title = UnicodeString::FromUtf8(LoadResource("APPTITLE"));
+    } catch (const Exception&) {
+        Title = u"converter";
+    }
     if (!displayConfigured()) {
         throw Exception(u"Не удалось открыть окно: не задан дисплей (переменная DISPLAY пуста)");
     }
@@ -216,11 +220,6 @@ void TApplication::Initialize() {
         QCoreApplication::installTranslator(translator);
     }
 
-    try {
-        Title = UnicodeString::FromUtf8(LoadResource("APPTITLE"));
-    } catch (const Exception&) {
-        Title = FromQString(QFileInfo(QCoreApplication::applicationFilePath()).baseName());
-    }
     QApplication::setApplicationDisplayName(QString());
     QApplication::setWindowIcon(applicationIcon());
 }
