@@ -29,6 +29,10 @@ public:
 
     bool SetProperty(const std::string& name, const TPropertyValue& value) override;
     void Loaded() override;
+
+    // The controls placed on the form, and those that take the focus in their tab order.
+    std::vector<TControl*> Controls() const;
+    std::vector<TWinControl*> TabOrdered() const;
 };
 
 class TApplication : public TComponent {

@@ -8,42 +8,14 @@ import ctypes.util
 import os
 import subprocess
 import sys
-import time
 import unittest
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tools"))
+from xdisplay import Display, wait_for  # noqa: E402
 
 import pyatspi
 
 PROGRAM = sys.argv[1]
-
-
-def wait_for(condition, what, timeout=15.0):
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
-        try:
-            value = condition()
-        except Exception:  # the tree changes under us while windows come and go
-            value = None
-        if value:
-            return value
-        time.sleep(0.05)
-    raise AssertionError(f"timed out waiting for {what}")
-
-
-class Display:
-    """A virtual X server of our own, on the first free display number."""
-
-    def __init__(self):
-        read, write = os.pipe()
-        self.server = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1024x768x24",
-                                        "-nolisten", "tcp"], pass_fds=[write], stderr=subprocess.DEVNULL)
-        os.close(write)
-        with os.fdopen(read) as pipe:
-            self.name = ":" + pipe.readline().strip()
-        os.environ["DISPLAY"] = self.name
-
-    def close(self):
-        self.server.terminate()
-        self.server.wait()
 
 
 def request_close(window_id):
@@ -98,12 +70,13 @@ class Program:
         self.process = subprocess.Popen([PROGRAM, *arguments], env=env, stdout=subprocess.DEVNULL,
                                         stderr=subprocess.DEVNULL)
         self.window = wait_for(self.find_window, "the window on the accessibility bus")
-        self.window_id = int(wait_for(lambda: subprocess.run(["xdotool", "search", "--onlyvisible", "--pid",
-                                                              str(self.process.pid)],
-                                                             capture_output=True, text=True).stdout.split()[0],
-                                      "the X window"))
+        self.window_id = int(wait_for(lambda: self.visible_windows()[0], "the X window"))
         subprocess.run(["xdotool", "windowfocus", "--sync", str(self.window_id)], check=True)
         wait_for(lambda: focused(self.field("Цена ($)")), "the focus in the price field")
+
+    def visible_windows(self):
+        return subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(self.process.pid)],
+                              capture_output=True, text=True).stdout.split()
 
     def application(self):
         for app in pyatspi.Registry.getDesktop(0):
@@ -180,6 +153,7 @@ class EndToEnd(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.display = Display()
+        os.environ["DISPLAY"] = cls.display.name  # for xdotool, xclip and the program
         pyatspi.Registry.getDesktop(0)  # the registry is up before the program looks for it
 
     @classmethod
@@ -265,7 +239,7 @@ class EndToEnd(unittest.TestCase):
         program = self.start()
         program.copy_to_clipboard("42")
         program.click_at(program.field("Цена ($)"), button=3)
-        time.sleep(0.5)
+        wait_for(lambda: len(program.visible_windows()) > 1, "the context menu's window")
         # The menu is the toolkit's, in Russian: its paste item is «В&ставить», so the letter с pastes.
         program.type("с")
         wait_for(lambda: program.text_of("Цена ($)") == "42", "the text pasted from the menu")

@@ -117,11 +117,11 @@ TEST_F(ConversionWindowTest, PastedFractionsAndTooLargeNumbers) {
     FormatSettings.DecimalSeparator = u'.';
 }
 
-TEST_F(ConversionWindowTest, TheExitButtonEndsRunWhateverTheFieldsHold) {
-    Form1->Edit1->SetText(u"12abc");
-    QTimer::singleShot(0, [] { QTest::mouseClick(widgetOf(Form1->Button2), Qt::LeftButton); });
-    QTimer watchdog;
+// Runs the message loop with action queued; true when the loop ended by itself within 5 s.
+bool runEndsAfter(const std::function<void()>& action) {
+    QTimer::singleShot(0, action);
     bool timedOut = false;
+    QTimer watchdog;
     watchdog.setSingleShot(true);
     QObject::connect(&watchdog, &QTimer::timeout, [&] {
         timedOut = true;
@@ -129,22 +129,17 @@ TEST_F(ConversionWindowTest, TheExitButtonEndsRunWhateverTheFieldsHold) {
     });
     watchdog.start(5000);
     Application->Run();
-    EXPECT_FALSE(timedOut);
+    return !timedOut;
+}
+
+TEST_F(ConversionWindowTest, TheExitButtonEndsRunWhateverTheFieldsHold) {
+    Form1->Edit1->SetText(u"12abc");
+    EXPECT_TRUE(runEndsAfter([] { QTest::mouseClick(widgetOf(Form1->Button2), Qt::LeftButton); }));
     EXPECT_FALSE(Form1->Visible());
 }
 
 TEST_F(ConversionWindowTest, TheWindowsCloseButtonEndsRunToo) {
-    QTimer::singleShot(0, [] { widgetOf(Form1)->close(); });
-    QTimer watchdog;
-    bool timedOut = false;
-    watchdog.setSingleShot(true);
-    QObject::connect(&watchdog, &QTimer::timeout, [&] {
-        timedOut = true;
-        QCoreApplication::quit();
-    });
-    watchdog.start(5000);
-    Application->Run();
-    EXPECT_FALSE(timedOut);
+    EXPECT_TRUE(runEndsAfter([] { widgetOf(Form1)->close(); }));
 }
 
 } // namespace

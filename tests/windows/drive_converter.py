@@ -2,42 +2,19 @@
 keys typed one at a time with xdotool, text pasted through the X clipboard, the mouse. The window is
 read back through the system's window API by inspect.exe, as assistive tools read it."""
 import os
+import signal
 import subprocess
 import sys
-import time
+import tempfile
 import unittest
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tools"))
+from xdisplay import Display, wait_for  # noqa: E402
 
 PROGRAM, INSPECT = sys.argv[1:3]
 HERE = os.path.dirname(os.path.abspath(__file__))
 WINE_RUN = os.path.join(HERE, "wine-run")
 EDIT1, EDIT2, BUTTON1, BUTTON2 = 100, 101, 102, 103
-
-
-def wait_for(condition, what, timeout=20.0):
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
-        value = condition()
-        if value:
-            return value
-        time.sleep(0.05)
-    raise AssertionError(f"timed out waiting for {what}")
-
-
-class Display:
-    """A virtual X server of our own, on the first free display number."""
-
-    def __init__(self):
-        read, write = os.pipe()
-        self.server = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1024x768x24", "-nolisten",
-                                        "tcp"], pass_fds=[write], stderr=subprocess.DEVNULL)
-        os.close(write)
-        with os.fdopen(read) as pipe:
-            self.name = ":" + pipe.readline().strip()
-        self.env = dict(os.environ, DISPLAY=self.name)
-
-    def close(self):
-        self.server.terminate()
-        self.server.wait()
 
 
 class Window:
@@ -84,12 +61,24 @@ class Program:
     def __init__(self, display):
         self.display = display
         self.process = subprocess.Popen([WINE_RUN, PROGRAM], env=display.env, stdout=subprocess.DEVNULL,
-                                        stderr=subprocess.DEVNULL)
-        wait_for(lambda: (w := self.read()).main() and w.focused() == EDIT1, "the window with the focus in the price field", 60)
+                                        stderr=subprocess.DEVNULL, start_new_session=True)
+        window = wait_for(lambda: (w := self.read()).main() and w, "the window", 60)
+        try:
+            wait_for(lambda: self.read().focused() == EDIT1, "the focus in the price field", 10)
+        except AssertionError:
+            # Without a window manager, Wine now and then leaves a new window inactive; a person
+            # clicks its title bar, and the window gives the focus back to its first control.
+            x, y = window.main()["origin"]
+            self.xdotool("mousemove", str(x + 150), str(y - 10), "click", "1")
+            wait_for(lambda: self.read().focused() == EDIT1, "the focus in the price field after a click", 10)
 
     def read(self):
-        output = subprocess.run([WINE_RUN, INSPECT], env=self.display.env, capture_output=True, text=True).stdout
-        return Window(output)
+        # Into a file, not a pipe: processes Wine starts may live on holding a pipe open.
+        with tempfile.TemporaryFile() as output:
+            subprocess.run([WINE_RUN, INSPECT], env=self.display.env, stdout=output, stderr=subprocess.DEVNULL,
+                           timeout=30)
+            output.seek(0)
+            return Window(output.read().decode())
 
     def xdotool(self, *args):
         subprocess.run(["xdotool", *args], env=self.display.env, check=True)
@@ -132,7 +121,7 @@ class Program:
 
     def stop(self):
         if self.process.poll() is None:
-            self.process.kill()
+            os.killpg(self.process.pid, signal.SIGKILL)  # the wrapper and the program under it
             self.process.wait()
 
 

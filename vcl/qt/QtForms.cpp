@@ -17,7 +17,6 @@
 #include <QLocale>
 #include <QTranslator>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -49,13 +48,13 @@ struct FormNative : TControl::Native {
 // A caption names the edit to its right on the same row, as screen readers expect: the label
 // becomes the edit's buddy, whose text is the edit's accessible name.
 void captionEdits(const TForm& form) {
-    for (TComponent* component : form.Components()) {
-        auto* edit = dynamic_cast<TEdit*>(component);
+    for (TControl* control : form.Controls()) {
+        auto* edit = dynamic_cast<TEdit*>(control);
         if (edit == nullptr) {
             continue;
         }
         TLabel* nearest = nullptr;
-        for (TComponent* other : form.Components()) {
+        for (TControl* other : form.Controls()) {
             auto* label = dynamic_cast<TLabel*>(other);
             const bool sameRow = label != nullptr && label->Top() < edit->Top() + edit->Height() &&
                                  edit->Top() < label->Top() + label->Height();
@@ -65,23 +64,10 @@ void captionEdits(const TForm& form) {
             }
         }
         if (nearest != nullptr) {
-            static_cast<QLabel*>(nearest->GetNative().widget.data())->setBuddy(edit->GetNative().widget);
+            static_cast<QLabel*>(nearest->GetNative().widget.data())
+                ->setBuddy(edit->GetNative().widget);
         }
     }
-}
-
-std::vector<TWinControl*> tabOrderOf(const TForm& form) {
-    std::vector<TWinControl*> controls;
-    for (TComponent* component : form.Components()) {
-        if (auto* control = dynamic_cast<TWinControl*>(component);
-            control != nullptr && control->Parent() == &form) {
-            controls.push_back(control);
-        }
-    }
-    std::stable_sort(
-        controls.begin(), controls.end(),
-        [](const TWinControl* a, const TWinControl* b) { return a->TabOrder() < b->TabOrder(); });
-    return controls;
 }
 
 } // namespace
@@ -91,13 +77,6 @@ TForm::TForm(TComponent* AOwner) : TWinControl(AOwner, std::make_unique<FormNati
 }
 
 TForm::TForm(TComponent* AOwner, int /*Dummy*/) : TForm(AOwner) {}
-
-TForm::~TForm() {
-    if (Application != nullptr) {
-        Application->formDestroyed(this);
-    }
-    DestroyComponents(); // the controls go while their window is still there
-}
 
 int TForm::ClientWidth() const {
     return GetNative().widget->width();
@@ -117,7 +96,7 @@ void TForm::Loaded() {
                      palette.color(Color == TColor::clWindow ? QPalette::Base : QPalette::Button));
     window->setPalette(palette);
 
-    const auto order = tabOrderOf(*this);
+    const auto order = TabOrdered();
     for (std::size_t i = 1; i < order.size(); ++i) {
         QWidget::setTabOrder(order[i - 1]->GetNative().widget, order[i]->GetNative().widget);
     }
@@ -128,7 +107,7 @@ void TForm::Show() {
     QWidget* window = GetNative().widget;
     window->show();
     if (window->focusWidget() == nullptr) {
-        const auto order = tabOrderOf(*this);
+        const auto order = TabOrdered();
         if (!order.empty()) {
             order.front()->SetFocus();
         }

@@ -8,7 +8,6 @@
 
 #include <commctrl.h>
 
-#include <algorithm>
 #include <vector>
 
 namespace {
@@ -25,30 +24,6 @@ constexpr DWORD tabletDisableSmoothScrolling = 0x00080000;
 constexpr DWORD tabletDisableFlickFallbackKeys = 0x00100000;
 constexpr DWORD tabletEnableTouchUiForceOn = 0x00800000;
 constexpr DWORD tabletEnableTouchUiForceOff = 0x01000000;
-
-std::vector<TControl*> childrenOf(const TForm& form) {
-    std::vector<TControl*> children;
-    for (TComponent* component : form.Components()) {
-        if (auto* control = dynamic_cast<TControl*>(component);
-            control != nullptr && control->Parent() == &form) {
-            children.push_back(control);
-        }
-    }
-    return children;
-}
-
-std::vector<TWinControl*> tabOrderOf(const TForm& form) {
-    std::vector<TWinControl*> controls;
-    for (TControl* child : childrenOf(form)) {
-        if (auto* control = dynamic_cast<TWinControl*>(child)) {
-            controls.push_back(control);
-        }
-    }
-    std::stable_sort(
-        controls.begin(), controls.end(),
-        [](const TWinControl* a, const TWinControl* b) { return a->TabOrder() < b->TabOrder(); });
-    return controls;
-}
 
 struct FormState {
     HWND focusBeforeDeactivation = nullptr;
@@ -109,6 +84,9 @@ LRESULT CALLBACK formProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
             } else if (state->focusBeforeDeactivation != nullptr &&
                        IsWindow(state->focusBeforeDeactivation)) {
                 SetFocus(state->focusBeforeDeactivation);
+                return 0;
+            } else if (form != nullptr && !form->TabOrdered().empty()) {
+                form->TabOrdered().front()->SetFocus(); // first activation: the first control
                 return 0;
             }
         }
@@ -195,7 +173,7 @@ void ApplyDpi(TControl& control, int dpi) {
                                                 Scale(form->ClientHeight(), dpi), dpi);
         SetWindowPos(native.hwnd, nullptr, 0, 0, window.right - window.left,
                      window.bottom - window.top, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-        for (TControl* child : childrenOf(*form)) {
+        for (TControl* child : form->Controls()) {
             ApplyDpi(*child, dpi);
         }
     } else {
@@ -231,13 +209,6 @@ TForm::TForm(TComponent* AOwner) : TWinControl(AOwner, createForm()) {}
 
 TForm::TForm(TComponent* AOwner, int /*Dummy*/) : TForm(AOwner) {}
 
-TForm::~TForm() {
-    if (Application != nullptr) {
-        Application->formDestroyed(this);
-    }
-    DestroyComponents(); // the controls go while their window is still there
-}
-
 int TForm::ClientWidth() const {
     return GetNative().bounds.right;
 }
@@ -255,7 +226,7 @@ void TForm::Loaded() {
     // The dialog manager tabs through the controls in their window order.
     HWND previous = HWND_TOP;
     int id = firstControlId;
-    for (TWinControl* control : tabOrderOf(*this)) {
+    for (TWinControl* control : TabOrdered()) {
         HWND hwnd = control->GetNative().hwnd;
         SetWindowLongPtrW(hwnd, GWLP_ID, id++);
         SetWindowPos(hwnd, previous, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
@@ -270,7 +241,7 @@ void TForm::Show() {
     SetForegroundWindow(hwnd);
     HWND focus = GetFocus();
     if (focus == nullptr || !IsChild(hwnd, focus)) {
-        const auto order = tabOrderOf(*this);
+        const auto order = TabOrdered();
         if (!order.empty()) {
             order.front()->SetFocus();
         }

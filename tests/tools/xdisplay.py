@@ -1,0 +1,37 @@
+"""What the tests that drive a real window share: an X server of their own, and waiting for a
+condition without fixed sleeps."""
+import os
+import subprocess
+import time
+
+
+def wait_for(condition, what, timeout=15.0):
+    """Returns condition()'s first true value; a condition that raises counts as not yet true,
+    since windows come and go while they are read."""
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        try:
+            value = condition()
+        except Exception:
+            value = None
+        if value:
+            return value
+        time.sleep(0.05)
+    raise AssertionError(f"timed out waiting for {what}")
+
+
+class Display:
+    """A virtual X server on the first free display number; env is the environment that uses it."""
+
+    def __init__(self):
+        read, write = os.pipe()
+        self.server = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1024x768x24",
+                                        "-nolisten", "tcp"], pass_fds=[write], stderr=subprocess.DEVNULL)
+        os.close(write)
+        with os.fdopen(read) as pipe:
+            self.name = ":" + pipe.readline().strip()
+        self.env = dict(os.environ, DISPLAY=self.name)
+
+    def close(self):
+        self.server.terminate()
+        self.server.wait()
