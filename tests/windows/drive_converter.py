@@ -102,11 +102,13 @@ class Program:
         self.xdotool("mousemove", str(x0 + x + w // 2), str(y0 + y + h // 2), "click", "1")
 
     def focus(self, control_id):
-        """Tabs round to a control, as a person would."""
+        """Tabs round to a control, as a person would, one Tab at a time."""
         for _ in range(5):
-            if self.read().focused() == control_id:
+            before = self.read().focused()
+            if before == control_id:
                 return
             self.key("Tab")
+            wait_for(lambda: self.read().focused() != before, "the focus to move on Tab", 10)
         raise AssertionError(f"could not tab to {control_id}")
 
     def clear(self, control_id):
@@ -158,22 +160,30 @@ class WindowsProgramUnderWine(unittest.TestCase):
                 self.assertLessEqual(captions[text][0] + captions[text][2], 390)
 
         with self.subTest("typing is filtered"):
+            # Keys are handled in the order typed: a digit typed last shows the keys before it are done.
+            def text_becomes(expected, what):
+                wait_for(lambda: program.read().text(EDIT1) == expected, what, 10)
+
             for typed, expected in [("12a3", "123"), ("-,. +", "123"), ("цж", "123")]:
-                program.type(typed)
-                self.assertEqual(program.read().text(EDIT1), expected, typed)
-            program.key("BackSpace")
-            self.assertEqual(program.read().text(EDIT1), "12")
+                program.type(typed + "4")
+                text_becomes(expected + "4", f"{expected!r} after typing {typed!r}")
+                program.key("BackSpace")
+                text_becomes(expected, "backspace")
             program.key("ctrl+v", "Escape")
-            self.assertEqual(program.read().text(EDIT1), "12")
+            program.type("5")
+            text_becomes("1235", "ctrl+v and escape cancelled")
 
         with self.subTest("enter moves on and the conversion runs"):
             program.clear(EDIT1)
+            wait_for(lambda: program.read().text(EDIT1) == "", "an empty price field")
             program.type("100")
             program.key("Return")
-            self.assertEqual(program.read().focused(), EDIT2)
+            wait_for(lambda: program.read().focused() == EDIT2, "the focus in the rate field")
+            self.assertEqual(program.read().text(EDIT1), "100")
             program.type("73")
             program.key("Return")
-            self.assertEqual(program.read().focused(), BUTTON1)
+            wait_for(lambda: program.read().focused() == BUTTON1, "the focus on the conversion button")
+            self.assertEqual(program.read().text(EDIT2), "73")
             program.key("Return")
             wait_for(lambda: program.read().result_line() == "100$ = 7300 руб.", "the result line")
 
@@ -190,9 +200,11 @@ class WindowsProgramUnderWine(unittest.TestCase):
 
         with self.subTest("pasted text that is not a number"):
             program.type("73")
+            wait_for(lambda: program.read().text(EDIT2) == "73", "the rate typed again")
             program.clear(EDIT1)
+            wait_for(lambda: program.read().text(EDIT1) == "", "an empty price field")
             program.paste("12abc")
-            self.assertEqual(program.read().text(EDIT1), "12abc")
+            wait_for(lambda: program.read().text(EDIT1) == "12abc", "the pasted text")
             program.click(BUTTON1)
             boxes = wait_for(lambda: program.read().boxes(), "the error box")
             self.assertEqual(boxes, [("Конвертер", "Значение «12abc» не является числом")])
