@@ -88,7 +88,7 @@ class Program:
         app = self.application()
         if app is None:
             return None
-        return next((w for w in descendants(app) if w.name == "Конвертер" and w.getRoleName() == "filler"), None)
+        return next((w for w in descendants(app) if w.name == "Конвертер" and w.getRole() == pyatspi.ROLE_FRAME), None)
 
     # What a screen reader reads.
     def field(self, caption):

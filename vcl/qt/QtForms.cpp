@@ -6,6 +6,8 @@
 #include "vcl/Resources.h"
 #include "vcl/StdCtrls.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -38,6 +40,12 @@ protected:
 private:
     TForm* form_;
 };
+
+// A form is a window to a screen reader, announced by its title, not an anonymous pane.
+QAccessibleInterface* accessibleForm(const QString&, QObject* object) {
+    auto* form = dynamic_cast<FormWidget*>(object);
+    return form != nullptr ? new QAccessibleWidget(form, QAccessible::Window) : nullptr;
+}
 
 struct FormNative : TControl::Native {
     explicit FormNative(TForm* form) : Native(new FormWidget(form)) {}
@@ -188,6 +196,7 @@ void TApplication::Initialize() {
     new QApplication(argc, argv);
     qInstallMessageHandler(nullptr);
     QApplication::setQuitOnLastWindowClosed(false);
+    QAccessible::installFactory(accessibleForm);
 
     FormatSettings.DecimalSeparator = decimalSeparatorOf(QLocale::system());
 
