@@ -127,6 +127,14 @@ void normalise(DecimalNumber& number) {
     }
 }
 
+int bitLength(UInt128 value) {
+    int length = 0;
+    for (; value != 0; value >>= 1) {
+        ++length;
+    }
+    return length;
+}
+
 Extended withSign(bool negative, Extended magnitude) {
     return negative ? -magnitude : magnitude;
 }
@@ -175,10 +183,7 @@ Extended StrToFloat(const UnicodeString& text) {
     }
     const bool sticky = !remainder.IsZero();
 
-    int quotientLength = 0;
-    for (UInt128 q = quotient; q != 0; q >>= 1) {
-        ++quotientLength;
-    }
+    const int quotientLength = bitLength(quotient);
     // The value is in [2^top, 2^(top + 1)); below the normal range fewer bits are kept.
     const int top = quotientLength - 1 - shift;
     constexpr int minNormalExponent = LDBL_MIN_EXP - 1;
@@ -201,11 +206,7 @@ Extended StrToFloat(const UnicodeString& text) {
         }
     }
     const int exponent = dropped - shift;
-    int mantissaLength = 0;
-    for (UInt128 m = mantissa; m != 0; m >>= 1) {
-        ++mantissaLength;
-    }
-    if (mantissaLength - 1 + exponent > LDBL_MAX_EXP - 1) {
+    if (bitLength(mantissa) - 1 + exponent > LDBL_MAX_EXP - 1) {
         outOfRange(text);
     }
     return withSign(

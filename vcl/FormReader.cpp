@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <memory>
 #include <set>
 
 // The window description is a small text format of our own:

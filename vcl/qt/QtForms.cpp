@@ -1,5 +1,4 @@
 #include "Native.h"
-#include "QtString.h"
 
 #include "rtl/FormatSettings.h"
 #include "vcl/Forms.h"
