@@ -1,6 +1,7 @@
 #pragma once
 
 #include "vcl/Forms.h"
+#include "vcl/Published.h"
 #include "vcl/StdCtrls.h"
 
 // The converter's window. Its controls and their settings come from the window description

@@ -1,7 +1,7 @@
 #include "Dialogs.h"
 
 #include "Forms.h"
-#include "MessageBox.h"
+#include "backend/Peers.h"
 
 namespace {
 
@@ -77,5 +77,6 @@ int MessageDlg(const UnicodeString& Msg, TMsgDlgType DlgType, TMsgDlgButtons But
     if (!Buttons.Contains(mbCancel)) {
         escapeResult = buttons.size() == 1 ? buttons.front().result : mrNone;
     }
-    return ShowMessageBox(titleOf(DlgType), Msg, iconOf(DlgType), buttons, escapeResult);
+    return TheBackend().MessageBox().Show(titleOf(DlgType), Msg, iconOf(DlgType), buttons,
+                                         escapeResult);
 }

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "Controls.h"
-#include "FormLoader.h"
-#include "Published.h"
 #include "rtl/Exception.h"
+
+#include <vector>
+
+struct TPublished;
 
 // A top-level window. Its controls are created from the class's window description when the form
 // is made with TApplication::CreateForm.
@@ -13,15 +15,16 @@ public:
     TForm(TComponent* AOwner, int Dummy);
     ~TForm() override;
 
-    int ClientWidth() const;
-    int ClientHeight() const;
-    void SetClientSize(int width, int height);
+    int ClientWidth() const { return Width(); }
+    int ClientHeight() const { return Height(); }
+    void SetClientSize(int width, int height) { SetBounds(Left(), Top(), width, height); }
 
     TColor Color = TColor::clBtnFace;
     int PixelsPerInch = 96;
     int TextHeight = 13;
     bool OldCreateOrder = false;
 
+    // Shows the window; the first control in the tab order gets the focus if none has it.
     void Show();
     bool Visible() const;
     // Closes the window; closing the main form ends TApplication::Run.
@@ -33,6 +36,18 @@ public:
     // The controls placed on the form, and those that take the focus in their tab order.
     std::vector<TControl*> Controls() const;
     std::vector<TWinControl*> TabOrdered() const;
+
+    FormPeer& Peer() const { return *form_; }
+    FormPeer* ContainerPeer() const override { return form_; }
+
+protected:
+    void UserDid(UserEvent& event) override;
+
+private:
+    void focusFirstControl();
+    void captionEdits();
+
+    FormPeer* form_ = nullptr;
 };
 
 class TApplication : public TComponent {
@@ -40,8 +55,10 @@ public:
     explicit TApplication(TComponent* AOwner);
     ~TApplication() override;
 
-    // Brings up the toolkit, the user's number settings and the toolkit's Russian texts.
+    // Brings up the toolkit, the user's number settings and the toolkit's Russian texts. The
+    // title and the program's identity come from the program's resources.
     void Initialize();
+    // Whether the main form has a taskbar button of its own; set before the main form is created.
     void SetMainFormOnTaskBar(bool value) { mainFormOnTaskBar_ = value; }
     bool MainFormOnTaskBar() const { return mainFormOnTaskBar_; }
 
@@ -50,19 +67,18 @@ public:
     template <class T> void CreateForm(T** reference) {
         *reference = new T(this);
         try {
-            LoadForm(**reference, T::Published());
+            load(**reference, T::Published());
         } catch (...) {
             delete *reference;
             *reference = nullptr;
             throw;
         }
-        if (mainForm_ == nullptr) {
-            mainForm_ = *reference;
-        }
     }
 
     // Shows the main form and runs the message loop until the main form closes.
     void Run();
+    // Ends the message loop.
+    void Terminate();
     TForm* MainForm() const { return mainForm_; }
 
     // The error box: the message of E under the application's title.
@@ -74,8 +90,10 @@ public:
 
 private:
     friend class TForm;
+    void load(TForm& form, const TPublished& published);
     void formDestroyed(const TForm* form); // a main form that goes is no longer the main form
 
+    bool initialized_ = false;
     bool mainFormOnTaskBar_ = false;
     TForm* mainForm_ = nullptr;
 };

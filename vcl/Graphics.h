@@ -3,13 +3,15 @@
 #include "rtl/Set.h"
 #include "rtl/UnicodeString.h"
 
-// Colours are the system's: the window layer maps them to the toolkit's palette.
+// Colours are the system's: the backend maps them to the toolkit's palette.
 enum class TColor { clBtnFace, clWindowText, clWindow };
 
 enum TFontStyle { fsBold, fsItalic, fsUnderline, fsStrikeOut };
 using TFontStyles = TSet<TFontStyle>;
 
-constexpr int DEFAULT_CHARSET = 1;
+// Character sets of a font. The system's headers name the same values as macros, so ours are
+// scoped.
+enum class TFontCharset { Default = 1 };
 
 // A font as the window description gives it. A negative Height is the character height in
 // pixels at 96 pixels per inch, without the internal leading.
@@ -17,6 +19,6 @@ struct TFont {
     UnicodeString Name = u"Tahoma";
     int Height = -11;
     TColor Color = TColor::clWindowText;
-    int Charset = DEFAULT_CHARSET;
+    TFontCharset Charset = TFontCharset::Default;
     TFontStyles Style;
 };

@@ -15,10 +15,13 @@ public:
     bool SetProperty(const std::string& name, const TPropertyValue& value) override;
     void Loaded() override { TextChanged(); }
 
+    LabelPeer& Peer() const { return *label_; }
+
 protected:
     void TextChanged() override;
 
 private:
+    LabelPeer* label_ = nullptr;
     bool autoSize_ = true;
 };
 
@@ -38,6 +41,15 @@ public:
     bool RefusedByNumbersOnly(char16_t key) const;
 
     bool SetProperty(const std::string& name, const TPropertyValue& value) override;
+    void Loaded() override;
+
+    EditPeer& Peer() const { return *edit_; }
+
+protected:
+    void UserDid(UserEvent& event) override;
+
+private:
+    EditPeer* edit_ = nullptr;
 };
 
 // A push button: the mouse, or Space or Enter while it has the focus, click it.
@@ -49,4 +61,7 @@ public:
     void Click();
 
     bool SetProperty(const std::string& name, const TPropertyValue& value) override;
+
+protected:
+    void UserDid(UserEvent& event) override;
 };

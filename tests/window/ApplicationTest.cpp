@@ -1,8 +1,7 @@
 #include "WindowFixture.h"
 
 #include "vcl/Dispatch.h"
-#include "vcl/PropertyValue.h"
-#include "vcl/Resources.h"
+#include "vcl/ReadError.h"
 
 #include <stdexcept>
 

@@ -1,8 +1,8 @@
 #include "WindowFixture.h"
 
-#include "vcl/FormLoader.h"
-#include "vcl/PropertyValue.h"
+#include "vcl/ReadError.h"
 #include "vcl/Resources.h"
+#include "vcl/description/FormReader.h"
 
 #include <fstream>
 #include <sstream>

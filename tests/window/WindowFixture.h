@@ -1,7 +1,6 @@
 #pragma once
 
 #include "converter/Unit1.h"
-#include "vcl/qt/Native.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +16,7 @@
 #include <optional>
 
 inline QWidget* widgetOf(const TControl* control) {
-    return control->GetNative().widget;
+    return static_cast<QWidget*>(control->Peer().NativeHandle());
 }
 inline QLineEdit* lineEditOf(const TEdit* edit) {
     return static_cast<QLineEdit*>(widgetOf(edit));
@@ -52,7 +51,15 @@ protected:
         Form1 = nullptr;
     }
 
-    TControl* focused() const { return ControlOf(QApplication::focusWidget()); }
+    // The control of the window whose widget has the keyboard focus, if any.
+    TControl* focused() const {
+        for (TControl* control : Form1->Controls()) {
+            if (widgetOf(control) == QApplication::focusWidget()) {
+                return control;
+            }
+        }
+        return nullptr;
+    }
 
     // Runs action; the first modal box it opens is recorded and closed with its first button.
     std::optional<SeenBox> whileBoxOpen(const std::function<void()>& action) {

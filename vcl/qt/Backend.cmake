@@ -1,14 +1,15 @@
 # The Qt 6 Widgets backend.
-
-
 target_sources(vcl PRIVATE
     qt/EditWidget.cpp
-    qt/QtControls.cpp
+    qt/QtApplication.cpp
+    qt/QtBackend.cpp
+    qt/QtButton.cpp
+    qt/QtEdit.cpp
     qt/QtFont.cpp
-    qt/QtForms.cpp
+    qt/QtForm.cpp
+    qt/QtLabel.cpp
     qt/QtMessageBox.cpp
     qt/QtResources.cpp
-    qt/QtStdCtrls.cpp
     qt/QtString.cpp)
 target_link_libraries(vcl PUBLIC Qt6::Widgets)
 set_target_properties(vcl PROPERTIES AUTOMOC OFF)

@@ -1,7 +1,5 @@
 #include "EditWidget.h"
 
-#include "vcl/StdCtrls.h"
-
 #include <QFocusEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -34,12 +32,20 @@ std::optional<char16_t> EditWidget::TypedCharacter(const QKeyEvent& event) {
     return std::nullopt;
 }
 
+std::optional<char16_t> EditWidget::taken(char16_t typed) {
+    UserEvent event{UserEvent::Kind::Character, typed};
+    events_.Report(event);
+    if (event.refused || event.character == 0) {
+        return std::nullopt;
+    }
+    return event.character;
+}
+
 QString EditWidget::accepted(const QString& typed) {
     QString result;
     for (QChar c : typed) {
-        char16_t key = c.unicode();
-        if (edit_->KeyPress(key) && !edit_->RefusedByNumbersOnly(key)) {
-            result += QChar(key);
+        if (const std::optional<char16_t> key = taken(c.unicode())) {
+            result += QChar(*key);
         }
     }
     return result;
@@ -60,11 +66,12 @@ void EditWidget::keyPressEvent(QKeyEvent* event) {
         }
         return;
     }
-    char16_t key = *typed;
-    if (!edit_->KeyPress(key) || edit_->RefusedByNumbersOnly(key)) {
+    const std::optional<char16_t> taken = this->taken(*typed);
+    if (!taken) {
         event->accept();
         return;
     }
+    const char16_t key = *taken;
     if (key == *typed) {
         QLineEdit::keyPressEvent(
             event); // as typed: the edit inserts it, or acts on Enter, Backspace, Ctrl+V

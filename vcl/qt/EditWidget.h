@@ -1,15 +1,16 @@
 #pragma once
 
+#include "vcl/backend/Peers.h"
+
 #include <QLineEdit>
 
 #include <optional>
 
-class TEdit;
-
-// A line edit that hands every typed character to its TEdit first, which may change or cancel it.
+// A line edit that hands every typed character to the class layer first, which may change it,
+// cancel it or refuse it.
 class EditWidget : public QLineEdit {
 public:
-    explicit EditWidget(TEdit* edit) : edit_(edit) {}
+    explicit EditWidget(PeerEvents& events) : events_(events) {}
 
     // The character a key press types, as the edit's key handler sees it: text as typed, Enter
     // 13, Backspace 8, Escape 27, Ctrl+letter 1..26; none for keys that only move or edit
@@ -22,6 +23,8 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
 
 private:
+    // What the field takes for a typed character, if anything.
+    std::optional<char16_t> taken(char16_t typed);
     QString accepted(const QString& typed);
-    TEdit* edit_;
+    PeerEvents& events_;
 };

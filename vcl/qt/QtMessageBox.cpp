@@ -1,6 +1,5 @@
+#include "QtPeers.h"
 #include "QtString.h"
-
-#include "vcl/MessageBox.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -27,10 +26,14 @@ QMessageBox::Icon toQtIcon(MessageIcon icon) {
     return QMessageBox::NoIcon;
 }
 
-} // namespace
+class MessageBox final : public MessageBoxPeer {
+public:
+    int Show(const UnicodeString& title, const UnicodeString& text, MessageIcon icon,
+             const std::vector<MessageButton>& buttons, int escapeResult) override;
+};
 
-int ShowMessageBox(const UnicodeString& title, const UnicodeString& text, MessageIcon icon,
-                   const std::vector<MessageButton>& buttons, int escapeResult) {
+int MessageBox::Show(const UnicodeString& title, const UnicodeString& text, MessageIcon icon,
+                     const std::vector<MessageButton>& buttons, int escapeResult) {
     if (qApp == nullptr) { // no window could be opened: the terminal is all there is
         std::fprintf(stderr, "%s: %s\n", title.ToUtf8().c_str(), text.ToUtf8().c_str());
         return escapeResult;
@@ -55,4 +58,11 @@ int ShowMessageBox(const UnicodeString& title, const UnicodeString& text, Messag
     }
     const auto clicked = results.find(box.clickedButton());
     return clicked != results.end() ? clicked->second : escapeResult;
+}
+
+} // namespace
+
+MessageBoxPeer& QtMessageBox() {
+    static MessageBox box;
+    return box;
 }

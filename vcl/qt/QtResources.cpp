@@ -1,14 +1,24 @@
-#include "QtString.h"
-
-#include "vcl/PropertyValue.h"
-#include "vcl/Resources.h"
+#include "QtPeers.h"
 
 #include <QFile>
 
-std::string LoadResource(const std::string& name) {
-    QFile file(QStringLiteral(":/") + QString::fromStdString(name));
-    if (!file.open(QIODevice::ReadOnly)) {
-        throw EReadError(u"В программе нет ресурса «" + UnicodeString::FromUtf8(name) + u"»");
+namespace {
+
+// Resources are the toolkit's, embedded at the root of its resource tree.
+class Resources final : public ResourcesPeer {
+public:
+    std::optional<std::string> Load(const std::string& name) const override {
+        QFile file(QStringLiteral(":/") + QString::fromStdString(name));
+        if (!file.open(QIODevice::ReadOnly)) {
+            return std::nullopt;
+        }
+        return file.readAll().toStdString();
     }
-    return file.readAll().toStdString();
+};
+
+} // namespace
+
+ResourcesPeer& QtResources() {
+    static Resources resources;
+    return resources;
 }

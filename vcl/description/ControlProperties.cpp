@@ -1,9 +1,7 @@
-// How each control class takes its properties from a window description, and the parts of the
-// controls' behaviour that do not depend on the toolkit.
-#include "Dispatch.h"
-#include "Forms.h"
+// How each control class takes its properties from a window description.
 #include "PropertyValue.h"
-#include "StdCtrls.h"
+#include "vcl/Forms.h"
+#include "vcl/StdCtrls.h"
 
 namespace {
 
@@ -62,7 +60,7 @@ bool TControl::SetProperty(const std::string& name, const TPropertyValue& value)
             font.Color = colorValue(value);
         } else if (name == "Font.Charset") {
             value.AsOneOf({"DEFAULT_CHARSET"});
-            font.Charset = DEFAULT_CHARSET;
+            font.Charset = TFontCharset::Default;
         } else if (name == "Font.Style") {
             font.Style = fontStyleValue(value);
         } else {
@@ -102,11 +100,6 @@ bool TLabel::SetProperty(const std::string& name, const TPropertyValue& value) {
     return true;
 }
 
-void TLabel::SetAutoSize(bool autoSize) {
-    autoSize_ = autoSize;
-    TextChanged();
-}
-
 bool TEdit::SetProperty(const std::string& name, const TPropertyValue& value) {
     if (name == "Text") {
         SetText(value.AsString());
@@ -120,18 +113,6 @@ bool TEdit::SetProperty(const std::string& name, const TPropertyValue& value) {
     return true;
 }
 
-bool TEdit::KeyPress(char16_t& key) {
-    if (OnKeyPress && !Dispatch(this, [&] { OnKeyPress(this, key); })) {
-        return false; // a handler that failed does not let its key through
-    }
-    return key != 0;
-}
-
-bool TEdit::RefusedByNumbersOnly(char16_t key) const {
-    const bool printable = key >= 32 && key != 127;
-    return NumbersOnly && printable && (key < u'0' || key > u'9');
-}
-
 bool TButton::SetProperty(const std::string& name, const TPropertyValue& value) {
     if (name == "Caption") {
         SetText(value.AsString());
@@ -141,12 +122,6 @@ bool TButton::SetProperty(const std::string& name, const TPropertyValue& value) 
         return TWinControl::SetProperty(name, value);
     }
     return true;
-}
-
-void TButton::Click() {
-    if (OnClick) {
-        Dispatch(this, [this] { OnClick(this); });
-    }
 }
 
 bool TForm::SetProperty(const std::string& name, const TPropertyValue& value) {

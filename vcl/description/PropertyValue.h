@@ -1,24 +1,16 @@
 #pragma once
 
-#include "Events.h"
-#include "rtl/Exception.h"
 #include "rtl/UnicodeString.h"
+#include "vcl/Events.h"
+#include "vcl/ReadError.h"
 
 #include <string>
 #include <vector>
-
-// A window description could not be read or applied.
-class EReadError : public Exception {
-public:
-    using Exception::Exception;
-};
 
 // One value of a window description: a number, a text, a name (true, false, clBtnFace), a set
 // of names, or a handler: a form's method, already bound to the form.
 class TPropertyValue {
 public:
-    enum class Kind { Integer, String, Identifier, Set, Handler };
-
     static TPropertyValue Integer(long long value);
     static TPropertyValue String(const UnicodeString& value);
     static TPropertyValue Identifier(const std::string& value);
@@ -27,7 +19,6 @@ public:
     static TPropertyValue Handler(const std::string& name, TNotifyEvent notify,
                                   TKeyPressEvent keyPress);
 
-    Kind GetKind() const { return kind_; }
     // Each accessor raises EReadError when the value is of another kind or out of range.
     int AsInteger() const;
     UnicodeString AsString() const;
@@ -42,6 +33,7 @@ public:
     TKeyPressEvent AsKeyPressEvent() const;
 
 private:
+    enum class Kind { Integer, String, Identifier, Set, Handler };
     Kind kind_ = Kind::Integer;
     long long integer_ = 0;
     UnicodeString string_;

@@ -1,10 +1,9 @@
 #pragma once
 
-#include "Published.h"
-
 #include <string>
 
 class TForm;
+struct TPublished;
 
 // Builds a form from the window description embedded under its class name in capitals
 // (TForm1: TFORM1).

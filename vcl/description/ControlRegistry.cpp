@@ -1,6 +1,6 @@
 #include "ControlRegistry.h"
 
-#include "StdCtrls.h"
+#include "vcl/StdCtrls.h"
 
 namespace {
 

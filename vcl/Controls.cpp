@@ -1,0 +1,59 @@
+#include "Controls.h"
+
+#include <algorithm>
+
+TControl::TControl(TComponent* AOwner) : TComponent(AOwner) {}
+
+TControl::~TControl() = default;
+
+void TControl::AdoptPeer(std::unique_ptr<ControlPeer> peer) {
+    peer_ = std::move(peer);
+}
+
+void TControl::SetParent(TWinControl* parent) {
+    parent_ = parent;
+    if (parent != nullptr) {
+        font_ = parent->Font(); // a control takes its parent's font
+        peer_->SetFont(font_);
+    }
+    peer_->SetParent(parent != nullptr ? parent->ContainerPeer() : nullptr);
+}
+
+void TControl::SetBounds(int left, int top, int width, int height) {
+    bounds_ = Bounds{left, top, std::max(0, width), std::max(0, height)};
+    peer_->SetBounds(bounds_);
+}
+
+UnicodeString TControl::GetText() const {
+    return peer_->Text();
+}
+
+void TControl::SetText(const UnicodeString& text) {
+    peer_->SetText(text);
+    TextChanged();
+}
+
+void TControl::SetFont(const TFont& font) {
+    font_ = font;
+    peer_->SetFont(font);
+    TextChanged();
+}
+
+void TControl::Report(UserEvent& event) noexcept {
+    UserDid(event);
+}
+
+void TWinControl::AdoptPeer(std::unique_ptr<FocusablePeer> peer) {
+    focusable_ = peer.get();
+    TControl::AdoptPeer(std::move(peer));
+}
+
+void TWinControl::SetFocus() {
+    focusable_->SetFocus();
+}
+
+void TWinControl::Loaded() {
+    if (!Touch.ParentTabletOptions) {
+        focusable_->SetTabletOptions(Touch.TabletOptions);
+    }
+}

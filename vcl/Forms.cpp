@@ -1,0 +1,119 @@
+// TForm: a window's behaviour, the same on every toolkit.
+#include "Forms.h"
+
+#include "StdCtrls.h"
+
+#include <algorithm>
+
+TForm::TForm(TComponent* AOwner) : TWinControl(AOwner) {
+    auto peer = TheBackend().CreateForm(*this);
+    form_ = peer.get();
+    AdoptPeer(std::move(peer));
+}
+
+TForm::TForm(TComponent* AOwner, int /*Dummy*/) : TForm(AOwner) {}
+
+TForm::~TForm() {
+    if (Application != nullptr) {
+        Application->formDestroyed(this);
+    }
+    DestroyComponents(); // the controls go while their window is still there
+}
+
+std::vector<TControl*> TForm::Controls() const {
+    std::vector<TControl*> controls;
+    for (TComponent* component : Components()) {
+        if (auto* control = dynamic_cast<TControl*>(component);
+            control != nullptr && control->Parent() == this) {
+            controls.push_back(control);
+        }
+    }
+    return controls;
+}
+
+std::vector<TWinControl*> TForm::TabOrdered() const {
+    std::vector<TWinControl*> ordered;
+    for (TControl* control : Controls()) {
+        if (auto* focusable = dynamic_cast<TWinControl*>(control)) {
+            ordered.push_back(focusable);
+        }
+    }
+    std::stable_sort(
+        ordered.begin(), ordered.end(),
+        [](const TWinControl* a, const TWinControl* b) { return a->TabOrder() < b->TabOrder(); });
+    return ordered;
+}
+
+void TForm::Loaded() {
+    TWinControl::Loaded();
+    form_->SetColor(Color);
+    std::vector<FocusablePeer*> order;
+    for (TWinControl* control : TabOrdered()) {
+        order.push_back(&control->Peer());
+    }
+    form_->SetTabOrder(order);
+    captionEdits();
+}
+
+// A caption names the edit to its right on the same row, as screen readers expect.
+void TForm::captionEdits() {
+    const std::vector<TControl*> controls = Controls();
+    for (TControl* control : controls) {
+        auto* edit = dynamic_cast<TEdit*>(control);
+        if (edit == nullptr) {
+            continue;
+        }
+        TLabel* nearest = nullptr;
+        for (TControl* other : controls) {
+            auto* label = dynamic_cast<TLabel*>(other);
+            const bool sameRow = label != nullptr && label->Top() < edit->Top() + edit->Height() &&
+                                 edit->Top() < label->Top() + label->Height();
+            if (sameRow && label->Left() + label->Width() <= edit->Left() &&
+                (nearest == nullptr || label->Left() > nearest->Left())) {
+                nearest = label;
+            }
+        }
+        if (nearest != nullptr) {
+            nearest->Peer().SetCaptionOf(edit->Peer());
+        }
+    }
+}
+
+void TForm::focusFirstControl() {
+    const auto order = TabOrdered();
+    if (!order.empty()) {
+        order.front()->SetFocus();
+    }
+}
+
+void TForm::Show() {
+    form_->Show();
+    if (!form_->HasFocusedControl()) {
+        focusFirstControl();
+    }
+}
+
+bool TForm::Visible() const {
+    return form_->Visible();
+}
+
+void TForm::Close() {
+    form_->Close();
+}
+
+void TForm::UserDid(UserEvent& event) {
+    switch (event.kind) {
+    case UserEvent::Kind::CloseRequest:
+        // The window is hidden, not destroyed: the form still owns it. The main form's going ends
+        // the message loop.
+        if (Application != nullptr && Application->MainForm() == this) {
+            Application->Terminate();
+        }
+        break;
+    case UserEvent::Kind::Activated:
+        focusFirstControl();
+        break;
+    default:
+        break;
+    }
+}

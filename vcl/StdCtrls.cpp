@@ -1,0 +1,76 @@
+// The standard controls' behaviour, the same on every toolkit.
+#include "StdCtrls.h"
+
+#include "Dispatch.h"
+
+TLabel::TLabel(TComponent* AOwner) : TControl(AOwner) {
+    auto peer = TheBackend().CreateLabel(*this);
+    label_ = peer.get();
+    AdoptPeer(std::move(peer));
+}
+
+void TLabel::SetAutoSize(bool autoSize) {
+    autoSize_ = autoSize;
+    TextChanged();
+}
+
+void TLabel::TextChanged() {
+    if (autoSize_) {
+        const Bounds size = label_->TextSize();
+        SetBounds(Left(), Top(), size.width, size.height);
+    }
+}
+
+TEdit::TEdit(TComponent* AOwner) : TWinControl(AOwner) {
+    auto peer = TheBackend().CreateEdit(*this);
+    edit_ = peer.get();
+    AdoptPeer(std::move(peer));
+}
+
+bool TEdit::KeyPress(char16_t& key) {
+    if (OnKeyPress && !Dispatch(this, [&] { OnKeyPress(this, key); })) {
+        return false; // a handler that failed does not let its key through
+    }
+    return key != 0;
+}
+
+bool TEdit::RefusedByNumbersOnly(char16_t key) const {
+    const bool printable = key >= 32 && key != 127;
+    return NumbersOnly && printable && (key < u'0' || key > u'9');
+}
+
+void TEdit::Loaded() {
+    TWinControl::Loaded();
+    edit_->SetNumbersOnly(NumbersOnly);
+}
+
+void TEdit::UserDid(UserEvent& event) {
+    if (event.kind != UserEvent::Kind::Character) {
+        return;
+    }
+    char16_t key = event.character;
+    if (!KeyPress(key)) {
+        event.character = 0;
+    } else if (RefusedByNumbersOnly(key)) {
+        event.character = key;
+        event.refused = true;
+    } else {
+        event.character = key;
+    }
+}
+
+TButton::TButton(TComponent* AOwner) : TWinControl(AOwner) {
+    AdoptPeer(TheBackend().CreateButton(*this));
+}
+
+void TButton::Click() {
+    if (OnClick) {
+        Dispatch(this, [this] { OnClick(this); });
+    }
+}
+
+void TButton::UserDid(UserEvent& event) {
+    if (event.kind == UserEvent::Kind::Click) {
+        Click();
+    }
+}

@@ -1,0 +1,117 @@
+#include "QtPeers.h"
+
+#include "rtl/Exception.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+// The program's name for messages to the terminal, set before the toolkit starts.
+std::string terminalName;
+
+// The toolkit stops the process when it cannot reach a display; tell the user why, in the
+// program's language, and end as the program always ends. Its other notes while it starts up are
+// for its developers, in English: they are left out.
+void reportFatalToolkitError(QtMsgType type, const QMessageLogContext&, const QString&) {
+    if (type == QtFatalMsg) {
+        std::fprintf(stderr, "%s: не удалось открыть окно: нет связи с дисплеем «%s»\n",
+                     terminalName.c_str(), qgetenv("DISPLAY").constData());
+        std::_Exit(0);
+    }
+}
+
+bool displayConfigured() {
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (!platform.isEmpty() && !platform.startsWith("xcb") && !platform.startsWith("wayland")) {
+        return true; // offscreen, vnc and the like need no display
+    }
+    return !qEnvironmentVariableIsEmpty("DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+QIcon applicationIcon() {
+    QIcon icon;
+    for (const QFileInfo& image : QDir(QStringLiteral(":/MAINICON")).entryInfoList(QDir::Files)) {
+        icon.addFile(image.filePath());
+    }
+    return icon;
+}
+
+class Application final : public ApplicationPeer {
+public:
+    void Initialize(const ProgramIdentity& identity) override {
+        if (qApp != nullptr) {
+            return;
+        }
+        terminalName = identity.title.ToUtf8();
+        if (!displayConfigured()) {
+            throw Exception(
+                u"Не удалось открыть окно: не задан дисплей (переменная DISPLAY пуста)");
+        }
+        // The program takes no arguments: the toolkit sees none of the process's, so none can
+        // load plugins, change the style or mirror the layout. Its name is the one the window
+        // system and the launcher entry know the program by.
+        name_ = identity.name;
+        argv_[0] = name_.data();
+        qInstallMessageHandler(reportFatalToolkitError);
+        new QApplication(argc_, argv_);
+        qInstallMessageHandler(nullptr);
+        QApplication::setQuitOnLastWindowClosed(false);
+        QAccessible::installFactory(AccessibleForm);
+
+        // The program speaks Russian whatever the system's language: so do the toolkit's own
+        // texts, such as the edit fields' context menu.
+        auto* translator = new QTranslator(qApp);
+        if (translator->load(QStringLiteral("qtbase_ru"),
+                             QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+            QCoreApplication::installTranslator(translator);
+        }
+
+        QApplication::setApplicationDisplayName(QString());
+        QApplication::setWindowIcon(applicationIcon());
+    }
+
+    void Run() override {
+        if (qApp != nullptr) {
+            QApplication::exec();
+        }
+    }
+    void Quit() override { QCoreApplication::quit(); }
+    void Shutdown() override { delete qApp; }
+
+private:
+    std::string name_;
+    int argc_ = 1;
+    char* argv_[2] = {nullptr, nullptr};
+};
+
+class Locale final : public LocalePeer {
+public:
+    char16_t DecimalSeparator() const override {
+        const QString point = QLocale::system().decimalPoint();
+        return point.size() == 1 ? point.at(0).unicode() : u'.';
+    }
+};
+
+} // namespace
+
+ApplicationPeer& QtApplication() {
+    static Application application;
+    return application;
+}
+
+LocalePeer& QtLocale() {
+    static Locale locale;
+    return locale;
+}

@@ -1,0 +1,70 @@
+#include "QtPeers.h"
+#include "QtString.h"
+#include "WidgetPeer.h"
+
+#include <QAccessibleWidget>
+#include <QCloseEvent>
+
+namespace {
+
+// A top-level window: closing it, by any means, is reported; the class layer decides what follows.
+class FormWidget : public QWidget {
+public:
+    explicit FormWidget(PeerEvents& events) : events_(events) {
+        setAttribute(Qt::WA_DeleteOnClose, false);
+    }
+
+protected:
+    void closeEvent(QCloseEvent* event) override {
+        event->accept();
+        UserEvent close{UserEvent::Kind::CloseRequest};
+        events_.Report(close);
+    }
+
+private:
+    PeerEvents& events_;
+};
+
+class QtForm final : public FocusableWidgetPeer<FormPeer> {
+public:
+    explicit QtForm(PeerEvents& events) : FocusableWidgetPeer(new FormWidget(events)) {}
+
+    UnicodeString Text() const override { return FromQString(widget()->windowTitle()); }
+    void SetText(const UnicodeString& text) override { widget()->setWindowTitle(ToQString(text)); }
+    // A window's bounds are its client size; where it appears is the window manager's choice.
+    void SetBounds(const Bounds& b) override { widget()->resize(b.width, b.height); }
+    void SetParent(FormPeer*) override {}
+
+    void SetColor(TColor color) override {
+        QWidget* window = widget();
+        window->setAutoFillBackground(true);
+        QPalette palette = window->palette();
+        palette.setColor(QPalette::Window, palette.color(color == TColor::clWindow
+                                                             ? QPalette::Base
+                                                             : QPalette::Button));
+        window->setPalette(palette);
+    }
+    void SetTabOrder(const std::vector<FocusablePeer*>& order) override {
+        for (std::size_t i = 1; i < order.size(); ++i) {
+            QWidget::setTabOrder(static_cast<QWidget*>(order[i - 1]->NativeHandle()),
+                                 static_cast<QWidget*>(order[i]->NativeHandle()));
+        }
+    }
+    // Every window has its own taskbar entry here.
+    void SetOnTaskBar(bool) override {}
+    void Show() override { widget()->show(); }
+    bool Visible() const override { return widget()->isVisible(); }
+    void Close() override { widget()->close(); }
+    bool HasFocusedControl() const override { return widget()->focusWidget() != nullptr; }
+};
+
+} // namespace
+
+std::unique_ptr<FormPeer> CreateQtForm(PeerEvents& events) {
+    return std::make_unique<QtForm>(events);
+}
+
+QAccessibleInterface* AccessibleForm(const QString&, QObject* object) {
+    auto* form = dynamic_cast<FormWidget*>(object);
+    return form != nullptr ? new QAccessibleWidget(form, QAccessible::Window) : nullptr;
+}

@@ -1,0 +1,36 @@
+#include "QtPeers.h"
+#include "QtString.h"
+#include "WidgetPeer.h"
+
+#include <QLabel>
+
+namespace {
+
+class QtLabel final : public WidgetPeer<LabelPeer> {
+public:
+    QtLabel() : WidgetPeer(new QLabel) {
+        label()->setTextFormat(Qt::PlainText); // a caption is never markup
+        label()->setWordWrap(false);
+        label()->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        label()->setFocusPolicy(Qt::NoFocus);
+    }
+    UnicodeString Text() const override { return FromQString(label()->text()); }
+    void SetText(const UnicodeString& text) override { label()->setText(ToQString(text)); }
+    Bounds TextSize() override {
+        label()->adjustSize();
+        return {0, 0, label()->width(), label()->height()};
+    }
+    // The label becomes the control's buddy, whose text is the control's accessible name.
+    void SetCaptionOf(FocusablePeer& control) override {
+        label()->setBuddy(static_cast<QWidget*>(control.NativeHandle()));
+    }
+
+private:
+    QLabel* label() const { return static_cast<QLabel*>(widget()); }
+};
+
+} // namespace
+
+std::unique_ptr<LabelPeer> CreateQtLabel(PeerEvents&) {
+    return std::make_unique<QtLabel>();
+}
