@@ -7,6 +7,7 @@
 #include "rtl/FormatSettings.h"
 
 #include <optional>
+#include <vector>
 
 TApplication* Application = new TApplication(nullptr);
 
@@ -14,16 +15,30 @@ namespace {
 
 // The program's identity, as the program embeds it: APPTITLE holds the title, APPID the id and
 // the executable's name on two lines. A program without them still runs, unnamed.
+// The lines of a text, without their ends (\n or \r\n).
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t begin = 0;
+    while (begin < text.size()) {
+        std::size_t end = text.find('\n', begin);
+        end = end == std::string::npos ? text.size() : end;
+        std::string line = text.substr(begin, end - begin);
+        if (!line.empty() && line.back() == '\r') {
+            line.pop_back();
+        }
+        lines.push_back(std::move(line));
+        begin = end + 1;
+    }
+    return lines;
+}
+
 ProgramIdentity embeddedIdentity() {
     ResourcesPeer& resources = TheBackend().Resources();
     ProgramIdentity identity;
-    if (const std::optional<std::string> lines = resources.Load("APPID")) {
-        const std::size_t end = lines->find('\n');
-        identity.id = lines->substr(0, end);
-        if (end != std::string::npos) {
-            identity.name = lines->substr(end + 1);
-            identity.name.erase(identity.name.find_last_not_of("\r\n") + 1);
-        }
+    if (const std::optional<std::string> text = resources.Load("APPID")) {
+        const std::vector<std::string> lines = linesOf(*text);
+        identity.id = !lines.empty() ? lines[0] : "";
+        identity.name = lines.size() > 1 ? lines[1] : "";
     }
     const std::optional<std::string> title = resources.Load("APPTITLE");
     identity.title = UnicodeString::FromUtf8(title ? *title : identity.name);
@@ -83,7 +98,7 @@ void TApplication::Terminate() {
 
 void TApplication::ShowException(const Exception* E) {
     const UnicodeString message = E != nullptr ? E->Message : UnicodeString();
-    TheBackend().MessageBox().Show(Title, message, MessageIcon::Error, {{u"OK", mrOk}}, mrOk);
+    TheBackend().MessageBoxes().Show(Title, message, MessageIcon::Error, {{u"OK", mrOk}}, mrOk);
 }
 
 void TApplication::HandleException(TObject* /*Sender*/) {

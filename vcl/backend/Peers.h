@@ -162,7 +162,7 @@ public:
     virtual std::unique_ptr<ButtonPeer> CreateButton(PeerEvents& events) = 0;
     virtual std::unique_ptr<FormPeer> CreateForm(PeerEvents& events) = 0;
     virtual ApplicationPeer& Application() = 0;
-    virtual MessageBoxPeer& MessageBox() = 0;
+    virtual MessageBoxPeer& MessageBoxes() = 0;
     virtual ResourcesPeer& Resources() = 0;
     virtual LocalePeer& Locale() = 0;
 

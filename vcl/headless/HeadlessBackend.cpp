@@ -48,9 +48,7 @@ class Label final : public Peer<LabelPeer> {
 public:
     using Peer::Peer;
     // A made-up metric: every character 6 pixels wide, a line 13 high.
-    Bounds TextSize() override {
-        return {0, 0, static_cast<int>(text.Length()) * 6, 13};
-    }
+    Bounds TextSize() override { return {0, 0, static_cast<int>(text.Length()) * 6, 13}; }
     void SetCaptionOf(FocusablePeer& control) override {
         captionOf = static_cast<const Element*>(control.NativeHandle());
     }
@@ -151,7 +149,7 @@ public:
         return std::make_unique<Form>(events);
     }
     ApplicationPeer& Application() override { return application_; }
-    MessageBoxPeer& MessageBox() override { return messageBox_; }
+    MessageBoxPeer& MessageBoxes() override { return messageBox_; }
     ResourcesPeer& Resources() override { return resources_; }
     LocalePeer& Locale() override { return locale_; }
 

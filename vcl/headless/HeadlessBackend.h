@@ -29,8 +29,8 @@ public:
     bool visible = false;
     Element* parent = nullptr; // the form it is placed on
     bool focusable = false;
-    bool numbersOnly = false; // the hint the class layer gives an edit
-    std::vector<Element*> tabOrder; // a form's
+    bool numbersOnly = false;           // the hint the class layer gives an edit
+    std::vector<Element*> tabOrder;     // a form's
     const Element* captionOf = nullptr; // a label's
 
     bool Focused() const;

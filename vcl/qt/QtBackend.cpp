@@ -17,7 +17,7 @@ public:
         return CreateQtForm(events);
     }
     ApplicationPeer& Application() override { return QtApplication(); }
-    MessageBoxPeer& MessageBox() override { return QtMessageBox(); }
+    MessageBoxPeer& MessageBoxes() override { return QtMessageBoxes(); }
     ResourcesPeer& Resources() override { return QtResources(); }
     LocalePeer& Locale() override { return QtLocale(); }
 };

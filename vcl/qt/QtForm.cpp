@@ -39,9 +39,9 @@ public:
         QWidget* window = widget();
         window->setAutoFillBackground(true);
         QPalette palette = window->palette();
-        palette.setColor(QPalette::Window, palette.color(color == TColor::clWindow
-                                                             ? QPalette::Base
-                                                             : QPalette::Button));
+        palette.setColor(
+            QPalette::Window,
+            palette.color(color == TColor::clWindow ? QPalette::Base : QPalette::Button));
         window->setPalette(palette);
     }
     void SetTabOrder(const std::vector<FocusablePeer*>& order) override {

@@ -26,14 +26,14 @@ QMessageBox::Icon toQtIcon(MessageIcon icon) {
     return QMessageBox::NoIcon;
 }
 
-class MessageBox final : public MessageBoxPeer {
+class Box final : public MessageBoxPeer {
 public:
     int Show(const UnicodeString& title, const UnicodeString& text, MessageIcon icon,
              const std::vector<MessageButton>& buttons, int escapeResult) override;
 };
 
-int MessageBox::Show(const UnicodeString& title, const UnicodeString& text, MessageIcon icon,
-                     const std::vector<MessageButton>& buttons, int escapeResult) {
+int Box::Show(const UnicodeString& title, const UnicodeString& text, MessageIcon icon,
+              const std::vector<MessageButton>& buttons, int escapeResult) {
     if (qApp == nullptr) { // no window could be opened: the terminal is all there is
         std::fprintf(stderr, "%s: %s\n", title.ToUtf8().c_str(), text.ToUtf8().c_str());
         return escapeResult;
@@ -62,7 +62,7 @@ int MessageBox::Show(const UnicodeString& title, const UnicodeString& text, Mess
 
 } // namespace
 
-MessageBoxPeer& QtMessageBox() {
-    static MessageBox box;
+MessageBoxPeer& QtMessageBoxes() {
+    static Box box;
     return box;
 }

@@ -15,7 +15,7 @@ std::unique_ptr<ButtonPeer> CreateQtButton(PeerEvents& events);
 std::unique_ptr<FormPeer> CreateQtForm(PeerEvents& events);
 ApplicationPeer& QtApplication();
 LocalePeer& QtLocale();
-MessageBoxPeer& QtMessageBox();
+MessageBoxPeer& QtMessageBoxes();
 ResourcesPeer& QtResources();
 
 // A form is a window to a screen reader, announced by its title, not an anonymous pane.

@@ -1,11 +1,17 @@
 # The Win32 backend: the system's own controls, message loop and message boxes.
 target_sources(vcl PRIVATE
-    win32/Win32Controls.cpp
-    win32/Win32Forms.cpp
+    win32/Dpi.cpp
+    win32/TabletOptions.cpp
+    win32/Win32Application.cpp
+    win32/Win32Backend.cpp
+    win32/Win32Button.cpp
+    win32/Win32Edit.cpp
+    win32/Win32Form.cpp
+    win32/Win32Label.cpp
     win32/Win32MessageBox.cpp
     win32/Win32Resources.cpp
-    win32/Win32StdCtrls.cpp
-    win32/Win32String.cpp)
+    win32/Win32String.cpp
+    win32/Window.cpp)
 target_link_libraries(vcl PUBLIC comctl32 gdi32 user32)
 
 # Embeds file in target's program as an RCDATA resource of the name given, as Resources.h loads it.

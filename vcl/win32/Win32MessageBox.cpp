@@ -1,7 +1,7 @@
+#include "Win32Peers.h"
 #include "Win32String.h"
 
 #include "vcl/Dialogs.h"
-#include "vcl/MessageBox.h"
 
 #include <windows.h>
 
@@ -66,13 +66,22 @@ int resultOf(int pressed) {
     }
 }
 
+class SystemMessageBox final : public MessageBoxPeer {
+public:
+    int Show(const UnicodeString& title, const UnicodeString& text, MessageIcon icon,
+             const std::vector<MessageButton>& buttons, int escapeResult) override {
+        // The system's box shows its text as it is: nothing in it is markup.
+        const int pressed =
+            MessageBoxW(GetActiveWindow(), ToWide(text).c_str(), ToWide(title).c_str(),
+                        iconStyle(icon) | buttonStyle(buttons) | MB_APPLMODAL);
+        const int result = resultOf(pressed);
+        return result == mrNone ? escapeResult : result;
+    }
+};
+
 } // namespace
 
-int ShowMessageBox(const UnicodeString& title, const UnicodeString& text, MessageIcon icon,
-                   const std::vector<MessageButton>& buttons, int escapeResult) {
-    // The system's box shows its text as it is: nothing in it is markup.
-    const int pressed = MessageBoxW(GetActiveWindow(), ToWide(text).c_str(), ToWide(title).c_str(),
-                                    iconStyle(icon) | buttonStyle(buttons) | MB_APPLMODAL);
-    const int result = resultOf(pressed);
-    return result == mrNone ? escapeResult : result;
+MessageBoxPeer& Win32MessageBoxes() {
+    static SystemMessageBox box;
+    return box;
 }

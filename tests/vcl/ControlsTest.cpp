@@ -1,0 +1,191 @@
+#include "Headless.h"
+
+#include "converter/Unit1.h"
+#include "vcl/StdCtrls.h"
+
+#include <functional>
+#include <memory>
+#include <stdexcept>
+
+namespace {
+
+using headless::ElementOf;
+
+// A form made in code, with two edits and a button placed on it.
+class ControlsTest : public HeadlessTest {
+protected:
+    void SetUp() override {
+        HeadlessTest::SetUp();
+        form = std::make_unique<TForm>(nullptr);
+        edit = place<TEdit>();
+        other = place<TEdit>();
+        button = place<TButton>();
+    }
+
+    template <class T> T* place() {
+        auto* control = new T(form.get());
+        control->SetParent(form.get());
+        return control;
+    }
+
+    std::unique_ptr<TForm> form;
+    TEdit* edit = nullptr;
+    TEdit* other = nullptr;
+    TButton* button = nullptr;
+};
+
+TEST_F(ControlsTest, TypedCharactersGoThroughOnKeyPressThenNumbersOnly) {
+    struct Row {
+        const char* name;
+        bool numbersOnly;
+        std::function<void(char16_t&)> onKeyPress; // none when empty
+        std::u16string typed;
+        const char16_t* text;
+        bool refused; // of the last character
+    };
+    const Row rows[] = {
+        {"anything goes in a plain field", false, {}, u"1a,", u"1a,", false},
+        {"digits only", true, {}, u"12", u"12", false},
+        {"letters and punctuation are refused", true, {}, u"1a.-2 ", u"12", true},
+        {"control characters are not refused", true, {}, u"12\b", u"1", false},
+        {"the handler cancels a key", false, [](char16_t& key) { key = key == u'x' ? 0 : key; },
+         u"axb", u"ab", false},
+        {"the handler changes a key", false, [](char16_t& key) { key = key == u'x' ? u'y' : key; },
+         u"axb", u"ayb", false},
+        {"a key the handler changes is refused after", true,
+         [](char16_t& key) { key = key == u'1' ? u'z' : key; }, u"21", u"2", true},
+        {"NumbersOnly comes after the handler, which sees every key", true,
+         [](char16_t& key) { key = key == u'a' ? u'7' : key; }, u"a", u"7", false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        edit->SetText(u"");
+        edit->NumbersOnly = row.numbersOnly;
+        edit->OnKeyPress = row.onKeyPress ? TKeyPressEvent([&](TObject* sender, char16_t& key) {
+            EXPECT_EQ(sender, edit);
+            row.onKeyPress(key);
+        })
+                                          : TKeyPressEvent();
+        ElementOf(*edit).Type(row.typed);
+        EXPECT_EQ(edit->GetText(), UnicodeString(row.text));
+        UserEvent last{UserEvent::Kind::Character, row.typed.back()};
+        edit->Report(last);
+        EXPECT_EQ(last.refused, row.refused);
+    }
+}
+
+TEST_F(ControlsTest, AKeyWhoseHandlerRaisesIsDroppedAndTheErrorShown) {
+    edit->OnKeyPress = [](TObject*, char16_t&) { throw Exception(u"сбой"); };
+    ElementOf(*edit).Type(u"7");
+    EXPECT_EQ(edit->GetText(), UnicodeString(u""));
+    ASSERT_EQ(headless::ShownBoxes().size(), 1u);
+    EXPECT_EQ(headless::ShownBoxes()[0].text, UnicodeString(u"сбой"));
+}
+
+TEST_F(ControlsTest, ErrorsInHandlersAreShownUnderTheTitleAndGoNoFurther) {
+    struct Row {
+        const char* name;
+        std::function<void()> raise;
+        const char16_t* shown;
+    };
+    const Row rows[] = {
+        {"our exception", [] { throw EConvertError(u"Значение «x» не является числом"); },
+         u"Значение «x» не является числом"},
+        {"markup is passed on as it is", [] { throw Exception(u"<b>жирный</b>"); },
+         u"<b>жирный</b>"},
+        {"anything else has no message for the user", [] { throw std::runtime_error("internal"); },
+         u""},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        headless::ShownBoxes().clear();
+        int clicks = 0;
+        button->OnClick = [&](TObject* sender) {
+            EXPECT_EQ(sender, button);
+            ++clicks;
+            row.raise();
+        };
+        ElementOf(*button).Click();
+        EXPECT_EQ(clicks, 1);
+        ASSERT_EQ(headless::ShownBoxes().size(), 1u);
+        const auto& box = headless::ShownBoxes()[0];
+        EXPECT_EQ(box.title, UnicodeString(u"Конвертер"));
+        EXPECT_EQ(box.text, UnicodeString(row.shown));
+        EXPECT_EQ(box.icon, MessageIcon::Error);
+    }
+}
+
+TEST_F(ControlsTest, TheTabOrderIsThePropertyNotTheOrderOfCreation) {
+    button->SetTabOrder(0);
+    edit->SetTabOrder(2);
+    other->SetTabOrder(1);
+    form->Loaded();
+    EXPECT_EQ(form->TabOrdered(), (std::vector<TWinControl*>{button, other, edit}));
+
+    form->Show();
+    EXPECT_TRUE(ElementOf(*button).Focused()) << "the first in the tab order";
+    std::vector<TWinControl*> visited;
+    for (int i = 0; i < 3; ++i) {
+        headless::FocusedElement()->Tab();
+        for (TWinControl* control : form->TabOrdered()) {
+            if (ElementOf(*control).Focused()) {
+                visited.push_back(control);
+            }
+        }
+    }
+    EXPECT_EQ(visited, (std::vector<TWinControl*>{other, edit, button}));
+}
+
+TEST_F(ControlsTest, ShowingKeepsAFocusThatIsThereAndAFirstActivationFocusesTheFirstControl) {
+    edit->SetTabOrder(0);
+    other->SetTabOrder(1);
+    button->SetTabOrder(2);
+    form->Loaded();
+    other->SetFocus();
+    form->Show();
+    EXPECT_TRUE(ElementOf(*other).Focused());
+
+    headless::ElementOf(*form).Focus(); // the window itself, none of its controls
+    UserEvent activated{UserEvent::Kind::Activated};
+    form->Report(activated);
+    EXPECT_TRUE(ElementOf(*edit).Focused());
+}
+
+TEST_F(ControlsTest, ClosingTheMainFormEndsTheLoopAndClosingAnotherDoesNot) {
+    form->Close();
+    EXPECT_FALSE(form->Visible());
+    EXPECT_FALSE(headless::Application().quitRequested) << "not the main form";
+
+    TForm1* main = nullptr;
+    Application->CreateForm(&main);
+    ASSERT_EQ(Application->MainForm(), main);
+    main->Show();
+    ElementOf(*main).CloseFromTitleBar();
+    EXPECT_TRUE(headless::Application().quitRequested);
+    delete main;
+    EXPECT_EQ(Application->MainForm(), nullptr);
+}
+
+TEST_F(ControlsTest, AControlTakesItsParentsFontAndAnAutoSizedLabelItsTextsSize) {
+    TFont font = form->Font();
+    font.Name = u"Liberation Sans";
+    font.Height = -15;
+    form->SetFont(font);
+    auto* label = place<TLabel>();
+    EXPECT_EQ(ElementOf(*label).font.Name, UnicodeString(u"Liberation Sans"));
+    EXPECT_EQ(ElementOf(*label).font.Height, -15);
+
+    label->SetBounds(10, 20, 300, 40);
+    label->SetText(u"Курс");
+    const Bounds fitted = label->Peer().TextSize();
+    EXPECT_EQ(ElementOf(*label).bounds.left, 10);
+    EXPECT_EQ(label->Width(), fitted.width);
+    EXPECT_EQ(label->Height(), fitted.height);
+
+    label->SetAutoSize(false);
+    label->SetBounds(10, 20, 300, 40);
+    label->SetText(u"Курс рубля");
+    EXPECT_EQ(label->Width(), 300) << "a label that does not size itself keeps its box";
+}
+
+} // namespace

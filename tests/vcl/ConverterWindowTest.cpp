@@ -1,0 +1,102 @@
+#include "Headless.h"
+
+#include "converter/Unit1.h"
+#include "rtl/FormatSettings.h"
+#include "vcl/Dialogs.h"
+
+namespace {
+
+using headless::ElementOf;
+
+// The converter's window as the program makes it, on the in-memory backend.
+class ConverterWindowTest : public HeadlessTest {
+protected:
+    void SetUp() override {
+        HeadlessTest::SetUp();
+        Application->CreateForm<TForm1>(&Form1);
+        Form1->Show();
+    }
+    void TearDown() override {
+        delete Form1;
+        Form1 = nullptr;
+    }
+    static bool focused(const TControl* control) { return ElementOf(*control).Focused(); }
+};
+
+TEST_F(ConverterWindowTest, EnterMovesFromPriceToRateToTheButtonWhichConverts) {
+    ASSERT_TRUE(focused(Form1->Edit1)) << "the first control of the tab order";
+    ElementOf(*Form1->Edit1).Type(u"100\r");
+    EXPECT_EQ(Form1->Edit1->GetText(), UnicodeString(u"100")) << "Enter types nothing";
+    EXPECT_TRUE(focused(Form1->Edit2));
+    ElementOf(*Form1->Edit2).Type(u"73\r");
+    EXPECT_TRUE(focused(Form1->Button1));
+    ElementOf(*Form1->Button1).Click();
+    EXPECT_EQ(Form1->Label4->GetText(), UnicodeString(u"100$ = 7300 руб."));
+    EXPECT_TRUE(headless::ShownBoxes().empty());
+}
+
+TEST_F(ConverterWindowTest, TheKeyFilterAndNumbersOnlyBothHoldInTheFields) {
+    // The filter lets one decimal separator through, and NumbersOnly then refuses it as it
+    // refuses every printable character other than a digit; Backspace passes both.
+    ElementOf(*Form1->Edit1).Type(u"1a,.5-\b9");
+    EXPECT_EQ(Form1->Edit1->GetText(), UnicodeString(u"19"));
+}
+
+TEST_F(ConverterWindowTest, AnEmptyFieldIsReportedAndThenHasTheFocus) {
+    struct Row {
+        const char* name;
+        const char16_t* price;
+        const char16_t* rate;
+        TEdit* TForm1::*expectedFocus;
+    };
+    const Row rows[] = {
+        {"no price", u"", u"73", &TForm1::Edit1},
+        {"no rate", u"100", u"", &TForm1::Edit2},
+        {"neither", u"", u"", &TForm1::Edit1},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        headless::ShownBoxes().clear();
+        Form1->Edit1->SetText(row.price);
+        Form1->Edit2->SetText(row.rate);
+        Form1->Button1->SetFocus();
+        headless::AnswerNextBox(mrOk);
+        ElementOf(*Form1->Button1).Click();
+        ASSERT_EQ(headless::ShownBoxes().size(), 1u);
+        const auto& box = headless::ShownBoxes()[0];
+        EXPECT_EQ(box.title, UnicodeString(u"Информация"));
+        EXPECT_EQ(box.text, UnicodeString(u"Надо ввести цену и курс"));
+        EXPECT_EQ(box.icon, MessageIcon::Information);
+        EXPECT_EQ(box.focusBefore, &ElementOf(*Form1->Button1));
+        EXPECT_TRUE(focused(Form1->*row.expectedFocus));
+        EXPECT_EQ(Form1->Label4->GetText(), UnicodeString(u""));
+    }
+}
+
+TEST_F(ConverterWindowTest, TextThatIsNotANumberIsAnErrorAndTheLastResultStays) {
+    ElementOf(*Form1->Edit1).Type(u"100\r");
+    ElementOf(*Form1->Edit2).Type(u"73\r");
+    ElementOf(*Form1->Button1).Click();
+    Form1->Edit1->SetText(u"12abc"); // pasted: NumbersOnly does not filter the clipboard
+    ElementOf(*Form1->Button1).Click();
+    ASSERT_EQ(headless::ShownBoxes().size(), 1u);
+    EXPECT_EQ(headless::ShownBoxes()[0].title, UnicodeString(u"Конвертер"));
+    EXPECT_EQ(headless::ShownBoxes()[0].text,
+              UnicodeString(u"Значение «12abc» не является числом"));
+    EXPECT_EQ(Form1->Label4->GetText(), UnicodeString(u"100$ = 7300 руб."));
+}
+
+TEST_F(ConverterWindowTest, CaptionsNameTheEditsOnTheirRow) {
+    EXPECT_EQ(ElementOf(*Form1->Label2).captionOf, &ElementOf(*Form1->Edit1));
+    EXPECT_EQ(ElementOf(*Form1->Label3).captionOf, &ElementOf(*Form1->Edit2));
+    EXPECT_EQ(ElementOf(*Form1->Label1).captionOf, nullptr);
+    EXPECT_TRUE(ElementOf(*Form1->Edit1).numbersOnly) << "the hint reaches the field";
+}
+
+TEST_F(ConverterWindowTest, TheSecondButtonClosesTheWindowAndEndsTheProgram) {
+    ElementOf(*Form1->Button2).Click();
+    EXPECT_FALSE(Form1->Visible());
+    EXPECT_TRUE(headless::Application().quitRequested);
+}
+
+} // namespace

@@ -1,0 +1,90 @@
+#include "Headless.h"
+
+#include "vcl/Dialogs.h"
+
+namespace {
+
+class DialogsTest : public HeadlessTest {};
+
+TEST_F(DialogsTest, EachKindHasItsTitleIconAndButtonsAndEscapeGivesCancelOrTheOnlyButton) {
+    struct Row {
+        const char* name;
+        TMsgDlgType type;
+        TMsgDlgButtons buttons;
+        const char16_t* title;
+        MessageIcon icon;
+        std::vector<UnicodeString> captions;
+        int escapeResult;
+    };
+    const Row rows[] = {
+        {"information",
+         mtInformation,
+         {mbOK},
+         u"Информация",
+         MessageIcon::Information,
+         {u"OK"},
+         mrOk},
+        {"warning with cancel",
+         mtWarning,
+         {mbOK, mbCancel},
+         u"Предупреждение",
+         MessageIcon::Warning,
+         {u"OK", u"Отмена"},
+         mrCancel},
+        {"a question without cancel",
+         mtConfirmation,
+         {mbYes, mbNo},
+         u"Подтверждение",
+         MessageIcon::Question,
+         {u"Да", u"Нет"},
+         mrNone},
+        {"an error",
+         mtError,
+         {mbAbort, mbRetry, mbIgnore},
+         u"Ошибка",
+         MessageIcon::Error,
+         {u"Прервать", u"Повторить", u"Пропустить"},
+         mrNone},
+        {"custom: the application's title",
+         mtCustom,
+         {mbClose},
+         u"Конвертер",
+         MessageIcon::None,
+         {u"Закрыть"},
+         mrClose},
+        {"no buttons: OK",
+         mtInformation,
+         {},
+         u"Информация",
+         MessageIcon::Information,
+         {u"OK"},
+         mrOk},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        headless::ShownBoxes().clear();
+        EXPECT_EQ(MessageDlg(u"текст", row.type, row.buttons, 0), row.escapeResult)
+            << "closed without a button";
+        ASSERT_EQ(headless::ShownBoxes().size(), 1u);
+        const auto& box = headless::ShownBoxes()[0];
+        EXPECT_EQ(box.title, UnicodeString(row.title));
+        EXPECT_EQ(box.text, UnicodeString(u"текст"));
+        EXPECT_EQ(box.icon, row.icon);
+        std::vector<UnicodeString> captions;
+        for (const auto& button : box.buttons) {
+            captions.push_back(button.caption);
+        }
+        EXPECT_EQ(captions, row.captions);
+    }
+}
+
+TEST_F(DialogsTest, TheResultIsThatOfTheButtonPressed) {
+    headless::AnswerNextBox(mrNo);
+    headless::AnswerNextBox(mrYes);
+    const TMsgDlgButtons yesNoCancel{mbYes, mbNo, mbCancel};
+    EXPECT_EQ(MessageDlg(u"?", mtConfirmation, yesNoCancel, 0), mrNo);
+    EXPECT_EQ(MessageDlg(u"?", mtConfirmation, yesNoCancel, 0), mrYes);
+    EXPECT_EQ(MessageDlg(u"?", mtConfirmation, yesNoCancel, 0), mrCancel);
+}
+
+} // namespace

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "vcl/Forms.h"
+#include "vcl/headless/HeadlessBackend.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+// Every test starts from an in-memory program: no boxes shown or queued, the given resources.
+class HeadlessTest : public testing::Test {
+protected:
+    void SetUp() override {
+        headless::ShownBoxes().clear();
+        headless::Application().quitRequested = false;
+        headless::Resources() = {{"APPTITLE", "Конвертер"},
+                                 {"APPID", "ru.konverter.Converter\nconverter\n"},
+                                 {"TFORM1", readFile(CONVERTER_WINDOW_DESCRIPTION)}};
+        Application->Initialize();
+    }
+
+    static std::string readFile(const char* path) {
+        std::ifstream file(path, std::ios::binary);
+        std::ostringstream text;
+        text << file.rdbuf();
+        return text.str();
+    }
+};
+
+inline void PrintTo(const UnicodeString& text, std::ostream* out) {
+    *out << '"' << text.ToUtf8() << '"';
+}

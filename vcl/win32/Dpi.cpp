@@ -1,0 +1,32 @@
+#include "Dpi.h"
+
+#include "Win32String.h"
+
+int DpiOf(HWND hwnd) {
+    // GetDpiForWindow came with Windows 10; earlier systems have one DPI for all monitors.
+    using GetDpiForWindowFunction = UINT(WINAPI*)(HWND);
+    static const auto getDpiForWindow =
+        reinterpret_cast<GetDpiForWindowFunction>(reinterpret_cast<void*>(
+            GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow")));
+    if (getDpiForWindow != nullptr && hwnd != nullptr) {
+        const UINT dpi = getDpiForWindow(hwnd);
+        if (dpi != 0) {
+            return static_cast<int>(dpi);
+        }
+    }
+    const WindowDC screen(nullptr);
+    const int dpi = GetDeviceCaps(screen.Get(), LOGPIXELSX);
+    return dpi > 0 ? dpi : 96;
+}
+
+int Scale(int value, int dpi) {
+    return MulDiv(value, dpi, 96);
+}
+
+Font CreateNativeFont(const TFont& font, int dpi) {
+    return Font(CreateFontW(
+        Scale(font.Height, dpi), 0, 0, 0, font.Style.Contains(fsBold) ? FW_BOLD : FW_NORMAL,
+        font.Style.Contains(fsItalic), font.Style.Contains(fsUnderline),
+        font.Style.Contains(fsStrikeOut), DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+        CLEARTYPE_QUALITY, DEFAULT_PITCH | FF_DONTCARE, ToWide(font.Name).c_str()));
+}

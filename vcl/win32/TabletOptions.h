@@ -1,0 +1,8 @@
+#pragma once
+
+#include "vcl/Touch.h"
+
+#include <windows.h>
+
+// Hands a window's pen and touch options to the tablet service.
+void ApplyTabletOptions(HWND hwnd, const TTabletOptions& options);

@@ -1,0 +1,27 @@
+#include "ChildWindow.h"
+#include "Win32Peers.h"
+
+namespace {
+
+class Win32Button final : public FocusableChildWindow<ButtonPeer> {
+public:
+    explicit Win32Button(PeerEvents& events)
+        : FocusableChildWindow(L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON, 0), events_(events) {}
+
+    void Notified(WORD code) override {
+        if (code == BN_CLICKED) {
+            UserEvent click{UserEvent::Kind::Click};
+            events_.Report(click);
+        }
+    }
+    bool PressedByEnter() const override { return true; }
+
+private:
+    PeerEvents& events_;
+};
+
+} // namespace
+
+std::unique_ptr<ButtonPeer> CreateWin32Button(PeerEvents& events) {
+    return std::make_unique<Win32Button>(events);
+}

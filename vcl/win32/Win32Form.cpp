@@ -1,0 +1,228 @@
+#include "Dpi.h"
+#include "TabletOptions.h"
+#include "Win32Peers.h"
+#include "Win32String.h"
+#include "Window.h"
+
+#include "rtl/Exception.h"
+
+#include <vector>
+
+namespace {
+
+constexpr wchar_t formClass[] = L"TForm";
+// The dialog manager's ids of a form's controls: the first in the tab order has this one, the
+// next the one after it, and so on.
+constexpr int firstControlId = 100;
+
+DWORD formStyle() {
+    return WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
+}
+DWORD formExtendedStyle() {
+    return WS_EX_CONTROLPARENT;
+}
+
+RECT windowRectForClient(int width, int height, int dpi, DWORD extendedStyle) {
+    RECT rect{0, 0, width, height};
+    using AdjustForDpi = BOOL(WINAPI*)(LPRECT, DWORD, BOOL, DWORD, UINT);
+    static const auto adjustForDpi = reinterpret_cast<AdjustForDpi>(reinterpret_cast<void*>(
+        GetProcAddress(GetModuleHandleW(L"user32.dll"), "AdjustWindowRectExForDpi")));
+    if (adjustForDpi != nullptr) {
+        adjustForDpi(&rect, formStyle(), FALSE, extendedStyle, static_cast<UINT>(dpi));
+    } else {
+        AdjustWindowRectEx(&rect, formStyle(), FALSE, extendedStyle);
+    }
+    return rect;
+}
+
+void registerFormClass(WNDPROC procedure) {
+    static const bool registered = [procedure] {
+        WNDCLASSEXW windowClass{};
+        windowClass.cbSize = sizeof windowClass;
+        windowClass.lpfnWndProc = procedure;
+        windowClass.hInstance = GetModuleHandleW(nullptr);
+        windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+        windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+        windowClass.hIcon = LoadIconW(windowClass.hInstance, L"MAINICON");
+        windowClass.hIconSm = static_cast<HICON>(
+            LoadImageW(windowClass.hInstance, L"MAINICON", IMAGE_ICON,
+                       GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0));
+        windowClass.lpszClassName = formClass;
+        return RegisterClassExW(&windowClass) != 0;
+    }();
+    if (!registered) {
+        throw Exception(u"Не удалось зарегистрировать класс окна");
+    }
+}
+
+class Win32Form final : public FormPeer, public Window {
+public:
+    explicit Win32Form(PeerEvents& events) : events_(events) {
+        registerFormClass(Procedure);
+        CreateTopLevel(formClass, formStyle(), formExtendedStyle());
+    }
+
+    void SetParent(FormPeer*) override {}
+    // A window's bounds are its client size; where it appears is the system's choice.
+    void SetBounds(const Bounds& bounds) override {
+        client_ = bounds;
+        resize(DpiOf(Handle()));
+    }
+    UnicodeString Text() const override {
+        const int length = GetWindowTextLengthW(Handle());
+        std::vector<wchar_t> buffer(static_cast<std::size_t>(length) + 1);
+        const int copied = GetWindowTextW(Handle(), buffer.data(), length + 1);
+        return FromWide(buffer.data(), static_cast<std::size_t>(copied > 0 ? copied : 0));
+    }
+    void SetText(const UnicodeString& text) override {
+        SetWindowTextW(Handle(), ToWide(text).c_str());
+    }
+    void SetFont(const TFont& font) override {
+        font_ = font;
+        makeFont(DpiOf(Handle()));
+    }
+    void* NativeHandle() const override { return Handle(); }
+
+    void SetFocus() override { ::SetFocus(Handle()); }
+    void SetTabletOptions(const TTabletOptions& options) override {
+        ApplyTabletOptions(Handle(), options);
+    }
+
+    // The system's colour for dialogs is the window class's; a form is never another colour here.
+    void SetColor(TColor) override {}
+    // The dialog manager tabs through the controls in their window order.
+    void SetTabOrder(const std::vector<FocusablePeer*>& order) override {
+        HWND previous = HWND_TOP;
+        int id = firstControlId;
+        for (FocusablePeer* control : order) {
+            HWND hwnd = static_cast<HWND>(control->NativeHandle());
+            SetWindowLongPtrW(hwnd, GWLP_ID, id++);
+            SetWindowPos(hwnd, previous, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+            previous = hwnd;
+        }
+    }
+    // A window with a button of its own, or one owned by the hidden window and so without one.
+    void SetOnTaskBar(bool onTaskBar) override {
+        const LONG_PTR style = GetWindowLongPtrW(Handle(), GWL_EXSTYLE);
+        SetWindowLongPtrW(Handle(), GWL_EXSTYLE,
+                          onTaskBar ? (style | WS_EX_APPWINDOW)
+                                    : (style & ~LONG_PTR(WS_EX_APPWINDOW)));
+        SetWindowLongPtrW(Handle(), GWLP_HWNDPARENT,
+                          onTaskBar ? 0 : reinterpret_cast<LONG_PTR>(ParkingWindow()));
+    }
+    void Show() override {
+        ShowWindow(Handle(), SW_SHOW);
+        UpdateWindow(Handle());
+        SetForegroundWindow(Handle());
+    }
+    bool Visible() const override { return IsWindowVisible(Handle()) != FALSE; }
+    void Close() override { SendMessageW(Handle(), WM_CLOSE, 0, 0); }
+    bool HasFocusedControl() const override {
+        HWND focus = GetFocus();
+        return focus != nullptr && IsChild(Handle(), focus);
+    }
+
+    void ApplyDpi(int dpi) override {
+        makeFont(dpi);
+        resize(dpi);
+        EnumChildWindows(
+            Handle(),
+            [](HWND child, LPARAM newDpi) -> BOOL {
+                if (Window* window = FromHandle(child)) {
+                    window->ApplyDpi(static_cast<int>(newDpi));
+                }
+                return TRUE;
+            },
+            dpi);
+    }
+
+protected:
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
+        HWND hwnd = Handle();
+        switch (message) {
+        case DM_GETDEFID: {
+            // Enter presses the focused button, as in a dialog.
+            HWND focus = GetFocus();
+            if (focus != nullptr && IsChild(hwnd, focus)) {
+                if (const Window* window = FromHandle(focus); window && window->PressedByEnter()) {
+                    return MAKELRESULT(GetDlgCtrlID(focus), DC_HASDEFID);
+                }
+            }
+            return 0;
+        }
+        case WM_COMMAND: {
+            HWND source =
+                lParam != 0 ? reinterpret_cast<HWND>(lParam) : GetDlgItem(hwnd, LOWORD(wParam));
+            if (source != nullptr && IsChild(hwnd, source)) {
+                if (Window* window = FromHandle(source)) {
+                    window->Notified(HIWORD(wParam));
+                    return 0;
+                }
+            }
+            break;
+        }
+        case WM_ACTIVATE:
+            // Keep the focused control across a message box or a switch to another program.
+            if (LOWORD(wParam) == WA_INACTIVE) {
+                HWND focus = GetFocus();
+                if (focus != nullptr && IsChild(hwnd, focus)) {
+                    focusBeforeDeactivation_ = focus;
+                }
+            } else if (focusBeforeDeactivation_ != nullptr && IsWindow(focusBeforeDeactivation_)) {
+                ::SetFocus(focusBeforeDeactivation_);
+                return 0;
+            } else {
+                UserEvent activated{UserEvent::Kind::Activated};
+                events_.Report(activated); // the first activation: the class layer picks
+                if (HasFocusedControl()) {
+                    return 0;
+                }
+            }
+            break;
+        case WM_DPICHANGED: {
+            const auto* suggested = reinterpret_cast<const RECT*>(lParam);
+            ApplyDpi(HIWORD(wParam));
+            SetWindowPos(hwnd, nullptr, suggested->left, suggested->top,
+                         suggested->right - suggested->left, suggested->bottom - suggested->top,
+                         SWP_NOZORDER | SWP_NOACTIVATE);
+            return 0;
+        }
+        case WM_CLOSE: {
+            // The window is hidden, not destroyed: its form still owns it.
+            ShowWindow(hwnd, SW_HIDE);
+            UserEvent close{UserEvent::Kind::CloseRequest};
+            events_.Report(close);
+            return 0;
+        }
+        default:
+            break;
+        }
+        return Default(message, wParam, lParam);
+    }
+
+private:
+    void makeFont(int dpi) {
+        Font font = CreateNativeFont(font_, dpi);
+        SendMessageW(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(font.Get()), TRUE);
+        nativeFont_ = std::move(font);
+    }
+    void resize(int dpi) {
+        const RECT window =
+            windowRectForClient(Scale(client_.width, dpi), Scale(client_.height, dpi), dpi,
+                                static_cast<DWORD>(GetWindowLongPtrW(Handle(), GWL_EXSTYLE)));
+        SetWindowPos(Handle(), nullptr, 0, 0, window.right - window.left,
+                     window.bottom - window.top, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+
+    PeerEvents& events_;
+    Bounds client_;
+    TFont font_;
+    Font nativeFont_;
+    HWND focusBeforeDeactivation_ = nullptr;
+};
+
+} // namespace
+
+std::unique_ptr<FormPeer> CreateWin32Form(PeerEvents& events) {
+    return std::make_unique<Win32Form>(events);
+}

@@ -1,0 +1,111 @@
+#include "Window.h"
+
+#include "rtl/Exception.h"
+
+#include <commctrl.h>
+
+namespace {
+
+constexpr UINT_PTR subclassId = 1;
+
+} // namespace
+
+HWND ParkingWindow() {
+    static HWND parking = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
+                                          GetModuleHandleW(nullptr), nullptr);
+    return parking;
+}
+
+Window::~Window() {
+    if (hwnd_ == nullptr || !IsWindow(hwnd_)) {
+        return;
+    }
+    // The window's last messages no longer reach this object, which is going.
+    SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
+    if (subclassed_) {
+        RemoveWindowSubclass(hwnd_, subclassProcedure, subclassId);
+    }
+    DestroyWindow(hwnd_);
+}
+
+Window* Window::FromHandle(HWND hwnd) {
+    return hwnd != nullptr ? reinterpret_cast<Window*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA))
+                           : nullptr;
+}
+
+void Window::attach(HWND hwnd) {
+    hwnd_ = hwnd;
+    SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+}
+
+void Window::CreateControl(const wchar_t* windowClass, DWORD style, DWORD extendedStyle) {
+    HWND hwnd =
+        CreateWindowExW(extendedStyle, windowClass, L"", WS_CHILD | WS_CLIPSIBLINGS | style, 0, 0,
+                        0, 0, ParkingWindow(), nullptr, GetModuleHandleW(nullptr), nullptr);
+    if (hwnd == nullptr) {
+        throw Exception(u"Не удалось создать элемент окна");
+    }
+    attach(hwnd);
+    subclassed_ = SetWindowSubclass(hwnd, subclassProcedure, subclassId, 0) != FALSE;
+}
+
+void Window::CreateTopLevel(const wchar_t* windowClass, DWORD style, DWORD extendedStyle) {
+    // The procedure attaches the window to this object when the system creates it.
+    if (CreateWindowExW(extendedStyle, windowClass, L"", style, CW_USEDEFAULT, CW_USEDEFAULT,
+                        CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, GetModuleHandleW(nullptr),
+                        this) == nullptr) {
+        throw Exception(u"Не удалось создать окно");
+    }
+}
+
+LRESULT Window::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    return Default(message, wParam, lParam);
+}
+
+LRESULT Window::Default(UINT message, WPARAM wParam, LPARAM lParam) const noexcept {
+    return subclassed_ ? DefSubclassProc(hwnd_, message, wParam, lParam)
+                       : DefWindowProcW(hwnd_, message, wParam, lParam);
+}
+
+LRESULT Window::dispatch(Window* window, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
+    try {
+        return window->HandleMessage(message, wParam, lParam);
+    } catch (...) {
+        // The class layer shows its own errors; what is left (out of memory) gets the system's
+        // own answer rather than crossing its message dispatch.
+        return window->Default(message, wParam, lParam);
+    }
+}
+
+LRESULT CALLBACK Window::Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
+    if (message == WM_NCCREATE) {
+        auto* window =
+            static_cast<Window*>(reinterpret_cast<const CREATESTRUCTW*>(lParam)->lpCreateParams);
+        window->attach(hwnd);
+    }
+    Window* window = FromHandle(hwnd);
+    if (window == nullptr) {
+        return DefWindowProcW(hwnd, message, wParam, lParam);
+    }
+    if (message == WM_NCDESTROY) {
+        SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
+        window->hwnd_ = nullptr;
+        return DefWindowProcW(hwnd, message, wParam, lParam);
+    }
+    return dispatch(window, message, wParam, lParam);
+}
+
+LRESULT CALLBACK Window::subclassProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
+                                           UINT_PTR, DWORD_PTR) noexcept {
+    Window* window = FromHandle(hwnd);
+    if (window == nullptr) {
+        return DefSubclassProc(hwnd, message, wParam, lParam);
+    }
+    if (message == WM_NCDESTROY) { // destroyed with its parent: the object outlives it
+        RemoveWindowSubclass(hwnd, subclassProcedure, subclassId);
+        SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
+        window->hwnd_ = nullptr;
+        return DefSubclassProc(hwnd, message, wParam, lParam);
+    }
+    return dispatch(window, message, wParam, lParam);
+}

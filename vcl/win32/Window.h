@@ -1,0 +1,52 @@
+#pragma once
+
+#include <windows.h>
+
+// The base of every window this backend makes. The window's user data points to its object; its
+// procedure is noexcept and catches at the boundary, so that nothing thrown crosses the system's
+// message dispatch. The object owns its window and destroys it when it goes.
+class Window {
+public:
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+    virtual ~Window();
+
+    HWND Handle() const { return hwnd_; }
+    // The object behind one of this backend's windows (nullptr for any other window).
+    static Window* FromHandle(HWND hwnd);
+
+    // Lays the window out, and its font, again for dpi.
+    virtual void ApplyDpi(int dpi) = 0;
+    // A notification (WM_COMMAND) its parent received about it.
+    virtual void Notified(WORD /*code*/) {}
+    // Whether Enter presses it while it has the focus, as a dialog's default button.
+    virtual bool PressedByEnter() const { return false; }
+
+protected:
+    Window() = default;
+    // A child window of one of the system's classes (EDIT, BUTTON, STATIC), subclassed so that
+    // its messages reach HandleMessage; it waits in a hidden window for its real parent.
+    void CreateControl(const wchar_t* windowClass, DWORD style, DWORD extendedStyle);
+    // A top-level window of a class registered with Window::Procedure.
+    void CreateTopLevel(const wchar_t* windowClass, DWORD style, DWORD extendedStyle);
+
+    virtual LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    // What the system does with a message.
+    LRESULT Default(UINT message, WPARAM wParam, LPARAM lParam) const noexcept;
+
+    static LRESULT CALLBACK Procedure(HWND hwnd, UINT message, WPARAM wParam,
+                                      LPARAM lParam) noexcept;
+
+private:
+    static LRESULT CALLBACK subclassProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
+                                              UINT_PTR id, DWORD_PTR data) noexcept;
+    static LRESULT dispatch(Window* window, UINT message, WPARAM wParam, LPARAM lParam) noexcept;
+    void attach(HWND hwnd);
+
+    HWND hwnd_ = nullptr;
+    bool subclassed_ = false;
+};
+
+// A hidden window that holds controls until they get their real parent, and owns windows that
+// have no taskbar button of their own.
+HWND ParkingWindow();
