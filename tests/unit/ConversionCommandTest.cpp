@@ -1,6 +1,7 @@
 #include "converter/ConversionCommand.h"
 #include "DecimalSeparator.h"
 #include "FakeView.h"
+#include "Raised.h"
 #include "rtl/Exception.h"
 
 #include <gtest/gtest.h>
@@ -132,12 +133,9 @@ TEST(ConversionCommand, ConversionErrorsLeaveTheResultLineAlone) {
         FakeView view;
         view.price = c.price;
         view.rate = c.rate;
-        try {
-            RunConversion(view);
-            ADD_FAILURE() << "no error for " << UnicodeString(c.price).ToUtf8();
-        } catch (const Exception& error) {
-            EXPECT_EQ(error.Message.Units(), c.message);
-        }
+        EXPECT_EQ(RaisedMessage<Exception>([&] { RunConversion(view); }),
+                  UnicodeString(c.message))
+            << UnicodeString(c.price).ToUtf8();
         EXPECT_EQ(view.log, c.reads);
         EXPECT_EQ(view.result, UnicodeString(u"previous line"));
     }

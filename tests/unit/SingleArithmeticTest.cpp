@@ -2,6 +2,8 @@
 #include "rtl/Exception.h"
 #include "rtl/StrToFloat.h"
 
+#include "Raised.h"
+
 #include <gtest/gtest.h>
 
 #include <cfloat>
@@ -11,12 +13,7 @@
 namespace {
 
 void expectOverflow(auto&& action) {
-    try {
-        action();
-        ADD_FAILURE() << "no overflow";
-    } catch (const EOverflow& error) {
-        EXPECT_EQ(error.Message, UnicodeString(u"Число вне допустимого диапазона"));
-    }
+    EXPECT_EQ(RaisedMessage<EOverflow>(action), UnicodeString(u"Число вне допустимого диапазона"));
 }
 
 TEST(SingleArithmetic, ValuesBeyondTheSingleRangeOverflow) {

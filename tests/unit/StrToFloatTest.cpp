@@ -1,5 +1,6 @@
 #include "rtl/StrToFloat.h"
 #include "DecimalSeparator.h"
+#include "Raised.h"
 #include "rtl/Exception.h"
 
 #include <gtest/gtest.h>
@@ -8,7 +9,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <random>
+#include <iterator>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -66,7 +69,9 @@ std::u16string outOfRange(const std::u16string& text) {
     return u"Значение «" + text + u"» вне допустимого диапазона";
 }
 
-TEST(StrToFloat, RefusesEverythingElseWithTheTextInItsMessage) {
+TEST(StrToFloat, RefusesWhatIsNotANumberOrOutOfRangeWithTheTextInItsMessage) {
+    std::vector<Refused> cases;
+    // Not numbers at all, with a point as the separator.
     const std::u16string refusedTexts[] = {u"",
                                            u" ",
                                            u"\t",
@@ -107,44 +112,27 @@ TEST(StrToFloat, RefusesEverythingElseWithTheTextInItsMessage) {
                                            u"1e 5",
                                            u"५"};
     for (const auto& text : refusedTexts) {
-        DecimalSeparator separator(u'.');
-        try {
-            StrToFloat(text);
-            ADD_FAILURE() << "accepted: " << UnicodeString(text).ToUtf8();
-        } catch (const EConvertError& error) {
-            EXPECT_EQ(error.Message.Units(), notANumber(text));
-        }
+        cases.push_back({text, u'.', notANumber(text)});
     }
-}
-
-TEST(StrToFloat, TheSeparatorIsTheConfiguredOneOnly) {
-    const Refused cases[] = {
+    // The separator is the configured one only.
+    const Refused separatorCases[] = {
         {u"1.5", u',', notANumber(u"1.5")},
         {u"1,5", u'.', notANumber(u"1,5")},
         {u"1,5,0", u',', notANumber(u"1,5,0")},
     };
-    for (const auto& c : cases) {
-        DecimalSeparator separator(c.separator);
-        try {
-            StrToFloat(c.text);
-            ADD_FAILURE() << "accepted: " << UnicodeString(c.text).ToUtf8();
-        } catch (const EConvertError& error) {
-            EXPECT_EQ(error.Message.Units(), c.message);
-        }
-    }
-}
-
-TEST(StrToFloat, NumbersBeyondExtendedAreOutOfRange) {
-    const std::u16string texts[] = {u"1.2e4932", u"-1e99999999999999",
+    cases.insert(cases.end(), std::begin(separatorCases), std::end(separatorCases));
+    // Numbers beyond Extended.
+    const std::u16string tooLarge[] = {u"1.2e4932", u"-1e99999999999999",
                                     u" 1" + std::u16string(5000, u'0'),
                                     u"1.1897314953572317651e4932"};
-    for (const auto& text : texts) {
-        try {
-            StrToFloat(text);
-            ADD_FAILURE() << "accepted: " << UnicodeString(text).ToUtf8();
-        } catch (const EConvertError& error) {
-            EXPECT_EQ(error.Message.Units(), outOfRange(text));
-        }
+    for (const auto& text : tooLarge) {
+        cases.push_back({text, u'.', outOfRange(text)});
+    }
+    for (const auto& c : cases) {
+        SCOPED_TRACE(UnicodeString(c.text).ToUtf8());
+        DecimalSeparator separator(c.separator);
+        EXPECT_EQ(RaisedMessage<EConvertError>([&] { StrToFloat(c.text); }),
+                  UnicodeString(c.message));
     }
 }
 

@@ -85,12 +85,7 @@ TEST_F(ApplicationTest, AFormWhoseDescriptionFailsRaisesOnceAndIsNotKept) {
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         const std::size_t componentsBefore = Application->Components().size();
-        try {
-            row.create();
-            ADD_FAILURE() << "created";
-        } catch (const EReadError& error) {
-            EXPECT_EQ(error.Message, UnicodeString(row.message));
-        }
+        EXPECT_EQ(RaisedMessage<EReadError>(row.create), UnicodeString(row.message));
         EXPECT_EQ(Application->MainForm(), nullptr);
         EXPECT_EQ(Application->Components().size(), componentsBefore);
     }

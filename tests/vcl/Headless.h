@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tests/unit/Raised.h"
 #include "vcl/Forms.h"
 #include "vcl/headless/HeadlessBackend.h"
 
@@ -27,7 +28,3 @@ protected:
         return text.str();
     }
 };
-
-inline void PrintTo(const UnicodeString& text, std::ostream* out) {
-    *out << '"' << text.ToUtf8() << '"';
-}

@@ -1,5 +1,6 @@
 #include "WindowFixture.h"
 
+#include "tests/unit/Raised.h"
 #include "vcl/Dispatch.h"
 #include "vcl/ReadError.h"
 
@@ -21,12 +22,8 @@ TEST(Application, AFormThatCannotBeCreatedRaisesOnceAndIsNotKept) {
     TMissingForm* form = reinterpret_cast<TMissingForm*>(1);
     const TForm* mainFormBefore = Application->MainForm();
     const std::size_t componentsBefore = Application->Components().size();
-    try {
-        Application->CreateForm<TMissingForm>(&form);
-        ADD_FAILURE() << "created";
-    } catch (const EReadError& error) {
-        EXPECT_EQ(error.Message, UnicodeString(u"В программе нет ресурса «TMISSINGFORM»"));
-    }
+    EXPECT_EQ(RaisedMessage<EReadError>([&] { Application->CreateForm<TMissingForm>(&form); }),
+              UnicodeString(u"В программе нет ресурса «TMISSINGFORM»"));
     EXPECT_EQ(form, nullptr);
     EXPECT_EQ(Application->MainForm(), mainFormBefore);
     EXPECT_EQ(Application->Components().size(), componentsBefore);

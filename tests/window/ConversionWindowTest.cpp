@@ -1,6 +1,6 @@
 #include "WindowFixture.h"
 
-#include "rtl/FormatSettings.h"
+#include "tests/unit/DecimalSeparator.h"
 
 #include <QClipboard>
 
@@ -80,41 +80,44 @@ TEST_F(ConversionWindowTest, MissingInputIsAskedForInAModalBoxThenTheFocusGoesTo
     }
 }
 
-TEST_F(ConversionWindowTest, PastedTextThatIsNotANumberShowsAnErrorBoxAndKeepsTheLine) {
-    FormatSettings.DecimalSeparator = u'.';
-    typeInto(Form1->Edit1, "100");
-    typeInto(Form1->Edit2, "73");
-    QTest::mouseClick(widgetOf(Form1->Button1), Qt::LeftButton);
-    ASSERT_EQ(Form1->Label4->GetText(), UnicodeString(u"100$ = 7300 руб."));
+TEST_F(ConversionWindowTest, PastedTextThatIsNotANumberOrTooLargeShowsAnErrorBoxAndKeepsTheLine) {
+    struct Row {
+        const char* name;
+        char16_t separator;
+        QString price; // pasted: NumbersOnly filters typing only
+        const char* rate;
+        const char16_t* line;
+        QString badPrice;
+        QString message;
+    };
+    const Row rows[] = {
+        {"not a number", u'.', QStringLiteral("100"), "73", u"100$ = 7300 руб.",
+         QStringLiteral("12abc"), QStringLiteral("Значение «12abc» не является числом")},
+        {"a fraction, then too large", u',', QStringLiteral("0,5"), "90", u"0,5$ = 45 руб.",
+         QStringLiteral("1e39"), QStringLiteral("Число вне допустимого диапазона")},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const DecimalSeparator separator(row.separator);
+        Form1->Edit1->SetText(u"");
+        Form1->Edit2->SetText(u"");
+        pasteInto(Form1->Edit1, row.price);
+        typeInto(Form1->Edit2, row.rate);
+        QTest::mouseClick(widgetOf(Form1->Button1), Qt::LeftButton);
+        ASSERT_EQ(Form1->Label4->GetText(), UnicodeString(row.line));
 
-    Form1->Edit1->SetText(u"");
-    pasteInto(Form1->Edit1, QStringLiteral("12abc"));
-    const auto box =
-        whileBoxOpen([] { QTest::mouseClick(widgetOf(Form1->Button1), Qt::LeftButton); });
-    ASSERT_TRUE(box.has_value());
-    EXPECT_EQ(box->title, QStringLiteral("Конвертер"));
-    EXPECT_EQ(box->text, QStringLiteral("Значение «12abc» не является числом"));
-    EXPECT_EQ(box->icon, QMessageBox::Critical);
-    EXPECT_EQ(box->format, Qt::PlainText);
-    EXPECT_EQ(Form1->Label4->GetText(), UnicodeString(u"100$ = 7300 руб."));
-    EXPECT_TRUE(Form1->Visible()); // the program goes on
-}
-
-TEST_F(ConversionWindowTest, PastedFractionsAndTooLargeNumbers) {
-    FormatSettings.DecimalSeparator = u',';
-    pasteInto(Form1->Edit1, QStringLiteral("0,5"));
-    typeInto(Form1->Edit2, "90");
-    QTest::mouseClick(widgetOf(Form1->Button1), Qt::LeftButton);
-    EXPECT_EQ(Form1->Label4->GetText(), UnicodeString(u"0,5$ = 45 руб."));
-
-    Form1->Edit1->SetText(u"");
-    pasteInto(Form1->Edit1, QStringLiteral("1e39"));
-    const auto box =
-        whileBoxOpen([] { QTest::mouseClick(widgetOf(Form1->Button1), Qt::LeftButton); });
-    ASSERT_TRUE(box.has_value());
-    EXPECT_EQ(box->text, QStringLiteral("Число вне допустимого диапазона"));
-    EXPECT_EQ(Form1->Label4->GetText(), UnicodeString(u"0,5$ = 45 руб."));
-    FormatSettings.DecimalSeparator = u'.';
+        Form1->Edit1->SetText(u"");
+        pasteInto(Form1->Edit1, row.badPrice);
+        const auto box =
+            whileBoxOpen([] { QTest::mouseClick(widgetOf(Form1->Button1), Qt::LeftButton); });
+        ASSERT_TRUE(box.has_value());
+        EXPECT_EQ(box->title, QStringLiteral("Конвертер"));
+        EXPECT_EQ(box->text, row.message);
+        EXPECT_EQ(box->icon, QMessageBox::Critical);
+        EXPECT_EQ(box->format, Qt::PlainText);
+        EXPECT_EQ(Form1->Label4->GetText(), UnicodeString(row.line));
+        EXPECT_TRUE(Form1->Visible()); // the program goes on
+    }
 }
 
 // Runs the message loop with action queued; true when the loop ended by itself within 5 s.

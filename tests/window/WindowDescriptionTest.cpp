@@ -1,5 +1,6 @@
 #include "WindowFixture.h"
 
+#include "tests/unit/Raised.h"
 #include "vcl/ReadError.h"
 #include "vcl/Resources.h"
 #include "vcl/description/FormReader.h"
@@ -69,12 +70,9 @@ TEST(WindowDescription, AnythingUnknownIsAnErrorNamingTheLine) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TForm1 form(nullptr);
-        try {
-            ReadWindowDescription(form, TForm1::Published(), c.text, "TEST");
-            ADD_FAILURE() << "read without error";
-        } catch (const EReadError& error) {
-            EXPECT_EQ(error.Message, UnicodeString(c.message));
-        }
+        EXPECT_EQ(RaisedMessage<EReadError>(
+                      [&] { ReadWindowDescription(form, TForm1::Published(), c.text, "TEST"); }),
+                  UnicodeString(c.message));
     }
 }
 
