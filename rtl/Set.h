@@ -14,9 +14,7 @@ public:
         }
     }
     void Include(Enum member) { bits_ |= bit(member); }
-    void Exclude(Enum member) { bits_ &= ~bit(member); }
     bool Contains(Enum member) const { return (bits_ & bit(member)) != 0; }
-    bool Empty() const { return bits_ == 0; }
     friend bool operator==(TSet, TSet) = default;
 
 private:

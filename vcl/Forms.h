@@ -60,7 +60,6 @@ public:
     void Initialize();
     // Whether the main form has a taskbar button of its own; set before the main form is created.
     void SetMainFormOnTaskBar(bool value) { mainFormOnTaskBar_ = value; }
-    bool MainFormOnTaskBar() const { return mainFormOnTaskBar_; }
 
     // Creates a form of class T from its window description and stores it in *reference; the
     // first form created becomes the main form. The application owns the form.

@@ -133,8 +133,7 @@ TEST(ConversionCommand, ConversionErrorsLeaveTheResultLineAlone) {
         FakeView view;
         view.price = c.price;
         view.rate = c.rate;
-        EXPECT_EQ(RaisedMessage<Exception>([&] { RunConversion(view); }),
-                  UnicodeString(c.message))
+        EXPECT_EQ(RaisedMessage<Exception>([&] { RunConversion(view); }), UnicodeString(c.message))
             << UnicodeString(c.price).ToUtf8();
         EXPECT_EQ(view.log, c.reads);
         EXPECT_EQ(view.result, UnicodeString(u"previous line"));

@@ -8,8 +8,8 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdlib>
-#include <random>
 #include <iterator>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -123,8 +123,8 @@ TEST(StrToFloat, RefusesWhatIsNotANumberOrOutOfRangeWithTheTextInItsMessage) {
     cases.insert(cases.end(), std::begin(separatorCases), std::end(separatorCases));
     // Numbers beyond Extended.
     const std::u16string tooLarge[] = {u"1.2e4932", u"-1e99999999999999",
-                                    u" 1" + std::u16string(5000, u'0'),
-                                    u"1.1897314953572317651e4932"};
+                                       u" 1" + std::u16string(5000, u'0'),
+                                       u"1.1897314953572317651e4932"};
     for (const auto& text : tooLarge) {
         cases.push_back({text, u'.', outOfRange(text)});
     }

@@ -2,6 +2,7 @@
 keys typed one at a time with xdotool, text pasted through the X clipboard, the mouse. The window is
 read back through the system's window API by inspect.exe, as assistive tools read it."""
 import os
+import re
 import signal
 import subprocess
 import sys
@@ -14,7 +15,22 @@ from xdisplay import Display, wait_for  # noqa: E402
 PROGRAM, INSPECT = sys.argv[1:3]
 HERE = os.path.dirname(os.path.abspath(__file__))
 WINE_RUN = os.path.join(HERE, "wine-run")
-EDIT1, EDIT2, BUTTON1, BUTTON2 = 100, 101, 102, 103
+
+
+def control_ids(description, header):
+    """The ids the program gives its controls: the backend's first id, plus each control's place
+    in the tab order of the window description."""
+    with open(header, encoding="utf-8") as file:
+        first = int(re.search(r"firstControlId = (\d+);", file.read()).group(1))
+    with open(description, encoding="utf-8") as file:
+        text = file.read()
+    orders = {name: int(order) for name, order in
+              re.findall(r"^\s*T\w+ (\w+) \{[^}]*?TabOrder = (\d+)", text, re.MULTILINE)}
+    return [first + orders[name] for name in ("Edit1", "Edit2", "Button1", "Button2")]
+
+
+EDIT1, EDIT2, BUTTON1, BUTTON2 = control_ids(os.path.join(HERE, "..", "..", "converter", "Unit1.window"),
+                                             os.path.join(HERE, "..", "..", "vcl", "win32", "ControlIds.h"))
 
 
 class Window:

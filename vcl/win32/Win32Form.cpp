@@ -1,3 +1,4 @@
+#include "ControlIds.h"
 #include "Dpi.h"
 #include "TabletOptions.h"
 #include "Win32Peers.h"
@@ -11,9 +12,6 @@
 namespace {
 
 constexpr wchar_t formClass[] = L"TForm";
-// The dialog manager's ids of a form's controls: the first in the tab order has this one, the
-// next the one after it, and so on.
-constexpr int firstControlId = 100;
 
 DWORD formStyle() {
     return WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
