@@ -33,7 +33,7 @@ std::vector<std::string> linesOf(const std::string& text) {
 }
 
 ProgramIdentity embeddedIdentity() {
-    ResourcesPeer& resources = TheBackend().Resources();
+    ResourcesPeer& resources = TheResourcesPeer();
     ProgramIdentity identity;
     if (const std::optional<std::string> text = resources.Load("APPID")) {
         const std::vector<std::string> lines = linesOf(*text);
@@ -52,7 +52,7 @@ TApplication::TApplication(TComponent* AOwner) : TComponent(AOwner) {}
 TApplication::~TApplication() {
     DestroyComponents(); // every form before the toolkit goes
     if (initialized_) {
-        TheBackend().Application().Shutdown();
+        TheApplicationPeer().Shutdown();
     }
 }
 
@@ -63,9 +63,9 @@ void TApplication::Initialize() {
     // The title first: an error from here on is reported under it.
     const ProgramIdentity identity = embeddedIdentity();
     Title = identity.title;
-    TheBackend().Application().Initialize(identity);
+    TheApplicationPeer().Initialize(identity);
     initialized_ = true;
-    FormatSettings.DecimalSeparator = TheBackend().Locale().DecimalSeparator();
+    FormatSettings.DecimalSeparator = TheLocalePeer().DecimalSeparator();
 }
 
 void TApplication::load(TForm& form, const TPublished& published) {
@@ -87,18 +87,18 @@ void TApplication::Run() {
         return;
     }
     mainForm_->Show();
-    TheBackend().Application().Run();
+    TheApplicationPeer().Run();
 }
 
 void TApplication::Terminate() {
     if (initialized_) {
-        TheBackend().Application().Quit();
+        TheApplicationPeer().Quit();
     }
 }
 
 void TApplication::ShowException(const Exception* E) {
     const UnicodeString message = E != nullptr ? E->Message : UnicodeString();
-    TheBackend().MessageBoxes().Show(Title, message, MessageIcon::Error, {{u"OK", mrOk}}, mrOk);
+    TheMessageBoxPeer().Show(Title, message, MessageIcon::Error, {{u"OK", mrOk}}, mrOk);
 }
 
 void TApplication::HandleException(TObject* /*Sender*/) {

@@ -77,6 +77,5 @@ int MessageDlg(const UnicodeString& Msg, TMsgDlgType DlgType, TMsgDlgButtons But
     if (!Buttons.Contains(mbCancel)) {
         escapeResult = buttons.size() == 1 ? buttons.front().result : mrNone;
     }
-    return TheBackend().MessageBoxes().Show(titleOf(DlgType), Msg, iconOf(DlgType), buttons,
-                                            escapeResult);
+    return TheMessageBoxPeer().Show(titleOf(DlgType), Msg, iconOf(DlgType), buttons, escapeResult);
 }

@@ -6,7 +6,7 @@
 #include <algorithm>
 
 TForm::TForm(TComponent* AOwner) : TWinControl(AOwner) {
-    auto peer = TheBackend().CreateForm(*this);
+    auto peer = CreateFormPeer(*this);
     form_ = peer.get();
     AdoptPeer(std::move(peer));
 }

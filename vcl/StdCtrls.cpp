@@ -4,7 +4,7 @@
 #include "Dispatch.h"
 
 TLabel::TLabel(TComponent* AOwner) : TControl(AOwner) {
-    auto peer = TheBackend().CreateLabel(*this);
+    auto peer = CreateLabelPeer(*this);
     label_ = peer.get();
     AdoptPeer(std::move(peer));
 }
@@ -22,7 +22,7 @@ void TLabel::TextChanged() {
 }
 
 TEdit::TEdit(TComponent* AOwner) : TWinControl(AOwner) {
-    auto peer = TheBackend().CreateEdit(*this);
+    auto peer = CreateEditPeer(*this);
     edit_ = peer.get();
     AdoptPeer(std::move(peer));
 }
@@ -60,7 +60,7 @@ void TEdit::UserDid(UserEvent& event) {
 }
 
 TButton::TButton(TComponent* AOwner) : TWinControl(AOwner) {
-    AdoptPeer(TheBackend().CreateButton(*this));
+    AdoptPeer(CreateButtonPeer(*this));
 }
 
 void TButton::Click() {

@@ -155,20 +155,12 @@ public:
     virtual char16_t DecimalSeparator() const = 0;
 };
 
-class Backend {
-public:
-    virtual std::unique_ptr<LabelPeer> CreateLabel(PeerEvents& events) = 0;
-    virtual std::unique_ptr<EditPeer> CreateEdit(PeerEvents& events) = 0;
-    virtual std::unique_ptr<ButtonPeer> CreateButton(PeerEvents& events) = 0;
-    virtual std::unique_ptr<FormPeer> CreateForm(PeerEvents& events) = 0;
-    virtual ApplicationPeer& Application() = 0;
-    virtual MessageBoxPeer& MessageBoxes() = 0;
-    virtual ResourcesPeer& Resources() = 0;
-    virtual LocalePeer& Locale() = 0;
-
-protected:
-    ~Backend() = default;
-};
-
-// The backend the build links in: exactly one backend folder defines it.
-Backend& TheBackend();
+// Made by the backend the build links in: exactly one backend folder defines these.
+std::unique_ptr<LabelPeer> CreateLabelPeer(PeerEvents& events);
+std::unique_ptr<EditPeer> CreateEditPeer(PeerEvents& events);
+std::unique_ptr<ButtonPeer> CreateButtonPeer(PeerEvents& events);
+std::unique_ptr<FormPeer> CreateFormPeer(PeerEvents& events);
+ApplicationPeer& TheApplicationPeer();
+MessageBoxPeer& TheMessageBoxPeer();
+ResourcesPeer& TheResourcesPeer();
+LocalePeer& TheLocalePeer();

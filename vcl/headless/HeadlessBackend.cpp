@@ -134,31 +134,10 @@ public:
     char16_t DecimalSeparator() const override { return Application().decimalSeparator; }
 };
 
-class HeadlessBackend final : public Backend {
-public:
-    std::unique_ptr<LabelPeer> CreateLabel(PeerEvents& events) override {
-        return std::make_unique<Label>(events);
-    }
-    std::unique_ptr<EditPeer> CreateEdit(PeerEvents& events) override {
-        return std::make_unique<Edit>(events);
-    }
-    std::unique_ptr<ButtonPeer> CreateButton(PeerEvents& events) override {
-        return std::make_unique<Button>(events);
-    }
-    std::unique_ptr<FormPeer> CreateForm(PeerEvents& events) override {
-        return std::make_unique<Form>(events);
-    }
-    ApplicationPeer& Application() override { return application_; }
-    MessageBoxPeer& MessageBoxes() override { return messageBox_; }
-    ResourcesPeer& Resources() override { return resources_; }
-    LocalePeer& Locale() override { return locale_; }
-
-private:
-    ApplicationPeerImpl application_;
-    MessageBoxPeerImpl messageBox_;
-    ResourcesPeerImpl resources_;
-    LocalePeerImpl locale_;
-};
+ApplicationPeerImpl applicationPeer;
+MessageBoxPeerImpl messageBoxPeer;
+ResourcesPeerImpl resourcesPeer;
+LocalePeerImpl localePeer;
 
 } // namespace
 
@@ -247,7 +226,27 @@ ApplicationState& Application() {
 
 } // namespace headless
 
-Backend& TheBackend() {
-    static headless::HeadlessBackend backend;
-    return backend;
+std::unique_ptr<LabelPeer> CreateLabelPeer(PeerEvents& events) {
+    return std::make_unique<headless::Label>(events);
+}
+std::unique_ptr<EditPeer> CreateEditPeer(PeerEvents& events) {
+    return std::make_unique<headless::Edit>(events);
+}
+std::unique_ptr<ButtonPeer> CreateButtonPeer(PeerEvents& events) {
+    return std::make_unique<headless::Button>(events);
+}
+std::unique_ptr<FormPeer> CreateFormPeer(PeerEvents& events) {
+    return std::make_unique<headless::Form>(events);
+}
+ApplicationPeer& TheApplicationPeer() {
+    return headless::applicationPeer;
+}
+MessageBoxPeer& TheMessageBoxPeer() {
+    return headless::messageBoxPeer;
+}
+ResourcesPeer& TheResourcesPeer() {
+    return headless::resourcesPeer;
+}
+LocalePeer& TheLocalePeer() {
+    return headless::localePeer;
 }

@@ -2,7 +2,6 @@
 target_sources(vcl PRIVATE
     qt/EditWidget.cpp
     qt/QtApplication.cpp
-    qt/QtBackend.cpp
     qt/QtButton.cpp
     qt/QtEdit.cpp
     qt/QtFont.cpp

@@ -1,4 +1,5 @@
-#include "QtPeers.h"
+#include "QtAccessibility.h"
+#include "vcl/backend/Peers.h"
 
 #include "rtl/Exception.h"
 
@@ -106,12 +107,12 @@ public:
 
 } // namespace
 
-ApplicationPeer& QtApplication() {
+ApplicationPeer& TheApplicationPeer() {
     static Application application;
     return application;
 }
 
-LocalePeer& QtLocale() {
+LocalePeer& TheLocalePeer() {
     static Locale locale;
     return locale;
 }

@@ -1,6 +1,6 @@
-#include "QtPeers.h"
 #include "QtString.h"
 #include "WidgetPeer.h"
+#include "vcl/backend/Peers.h"
 
 #include <QKeyEvent>
 #include <QPushButton>
@@ -44,6 +44,6 @@ private:
 
 } // namespace
 
-std::unique_ptr<ButtonPeer> CreateQtButton(PeerEvents& events) {
+std::unique_ptr<ButtonPeer> CreateButtonPeer(PeerEvents& events) {
     return std::make_unique<QtButton>(events);
 }

@@ -1,7 +1,7 @@
 #include "EditWidget.h"
-#include "QtPeers.h"
 #include "QtString.h"
 #include "WidgetPeer.h"
+#include "vcl/backend/Peers.h"
 
 namespace {
 
@@ -21,6 +21,6 @@ private:
 
 } // namespace
 
-std::unique_ptr<EditPeer> CreateQtEdit(PeerEvents& events) {
+std::unique_ptr<EditPeer> CreateEditPeer(PeerEvents& events) {
     return std::make_unique<QtEdit>(events);
 }

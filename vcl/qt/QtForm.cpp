@@ -1,6 +1,7 @@
-#include "QtPeers.h"
+#include "QtAccessibility.h"
 #include "QtString.h"
 #include "WidgetPeer.h"
+#include "vcl/backend/Peers.h"
 
 #include <QAccessibleWidget>
 #include <QCloseEvent>
@@ -60,7 +61,7 @@ public:
 
 } // namespace
 
-std::unique_ptr<FormPeer> CreateQtForm(PeerEvents& events) {
+std::unique_ptr<FormPeer> CreateFormPeer(PeerEvents& events) {
     return std::make_unique<QtForm>(events);
 }
 

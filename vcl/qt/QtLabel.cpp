@@ -1,6 +1,6 @@
-#include "QtPeers.h"
 #include "QtString.h"
 #include "WidgetPeer.h"
+#include "vcl/backend/Peers.h"
 
 #include <QLabel>
 
@@ -31,6 +31,6 @@ private:
 
 } // namespace
 
-std::unique_ptr<LabelPeer> CreateQtLabel(PeerEvents&) {
+std::unique_ptr<LabelPeer> CreateLabelPeer(PeerEvents&) {
     return std::make_unique<QtLabel>();
 }

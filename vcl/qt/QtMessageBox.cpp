@@ -1,5 +1,5 @@
-#include "QtPeers.h"
 #include "QtString.h"
+#include "vcl/backend/Peers.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -62,7 +62,7 @@ int Box::Show(const UnicodeString& title, const UnicodeString& text, MessageIcon
 
 } // namespace
 
-MessageBoxPeer& QtMessageBoxes() {
+MessageBoxPeer& TheMessageBoxPeer() {
     static Box box;
     return box;
 }

@@ -1,4 +1,4 @@
-#include "QtPeers.h"
+#include "vcl/backend/Peers.h"
 
 #include <QFile>
 
@@ -18,7 +18,7 @@ public:
 
 } // namespace
 
-ResourcesPeer& QtResources() {
+ResourcesPeer& TheResourcesPeer() {
     static Resources resources;
     return resources;
 }

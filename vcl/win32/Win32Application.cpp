@@ -1,4 +1,4 @@
-#include "Win32Peers.h"
+#include "vcl/backend/Peers.h"
 
 #include <windows.h>
 
@@ -40,12 +40,12 @@ public:
 
 } // namespace
 
-ApplicationPeer& Win32Application() {
+ApplicationPeer& TheApplicationPeer() {
     static Application application;
     return application;
 }
 
-LocalePeer& Win32Locale() {
+LocalePeer& TheLocalePeer() {
     static Locale locale;
     return locale;
 }

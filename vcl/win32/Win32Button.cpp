@@ -1,5 +1,5 @@
 #include "ChildWindow.h"
-#include "Win32Peers.h"
+#include "vcl/backend/Peers.h"
 
 namespace {
 
@@ -22,6 +22,6 @@ private:
 
 } // namespace
 
-std::unique_ptr<ButtonPeer> CreateWin32Button(PeerEvents& events) {
+std::unique_ptr<ButtonPeer> CreateButtonPeer(PeerEvents& events) {
     return std::make_unique<Win32Button>(events);
 }

@@ -1,5 +1,5 @@
 #include "ChildWindow.h"
-#include "Win32Peers.h"
+#include "vcl/backend/Peers.h"
 
 #include <commctrl.h>
 
@@ -60,6 +60,6 @@ private:
 
 } // namespace
 
-std::unique_ptr<EditPeer> CreateWin32Edit(PeerEvents& events) {
+std::unique_ptr<EditPeer> CreateEditPeer(PeerEvents& events) {
     return std::make_unique<Win32Edit>(events);
 }

@@ -1,13 +1,10 @@
 #include "ControlIds.h"
 #include "Dpi.h"
 #include "TabletOptions.h"
-#include "Win32Peers.h"
-#include "Win32String.h"
-#include "Window.h"
+#include "WindowPeer.h"
+#include "vcl/backend/Peers.h"
 
 #include "rtl/Exception.h"
-
-#include <vector>
 
 namespace {
 
@@ -53,7 +50,7 @@ void registerFormClass(WNDPROC procedure) {
     }
 }
 
-class Win32Form final : public FormPeer, public Window {
+class Win32Form final : public WindowPeer<FormPeer> {
 public:
     explicit Win32Form(PeerEvents& events) : events_(events) {
         registerFormClass(Procedure);
@@ -66,20 +63,6 @@ public:
         client_ = bounds;
         resize(DpiOf(Handle()));
     }
-    UnicodeString Text() const override {
-        const int length = GetWindowTextLengthW(Handle());
-        std::vector<wchar_t> buffer(static_cast<std::size_t>(length) + 1);
-        const int copied = GetWindowTextW(Handle(), buffer.data(), length + 1);
-        return FromWide(buffer.data(), static_cast<std::size_t>(copied > 0 ? copied : 0));
-    }
-    void SetText(const UnicodeString& text) override {
-        SetWindowTextW(Handle(), ToWide(text).c_str());
-    }
-    void SetFont(const TFont& font) override {
-        font_ = font;
-        makeFont(DpiOf(Handle()));
-    }
-    void* NativeHandle() const override { return Handle(); }
 
     void SetFocus() override { ::SetFocus(Handle()); }
     void SetTabletOptions(const TTabletOptions& options) override {
@@ -199,11 +182,6 @@ protected:
     }
 
 private:
-    void makeFont(int dpi) {
-        Font font = CreateNativeFont(font_, dpi);
-        SendMessageW(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(font.Get()), TRUE);
-        nativeFont_ = std::move(font);
-    }
     void resize(int dpi) {
         const RECT window =
             windowRectForClient(Scale(client_.width, dpi), Scale(client_.height, dpi), dpi,
@@ -214,13 +192,11 @@ private:
 
     PeerEvents& events_;
     Bounds client_;
-    TFont font_;
-    Font nativeFont_;
     HWND focusBeforeDeactivation_ = nullptr;
 };
 
 } // namespace
 
-std::unique_ptr<FormPeer> CreateWin32Form(PeerEvents& events) {
+std::unique_ptr<FormPeer> CreateFormPeer(PeerEvents& events) {
     return std::make_unique<Win32Form>(events);
 }

@@ -1,5 +1,5 @@
 #include "ChildWindow.h"
-#include "Win32Peers.h"
+#include "vcl/backend/Peers.h"
 
 namespace {
 
@@ -32,6 +32,6 @@ public:
 
 } // namespace
 
-std::unique_ptr<LabelPeer> CreateWin32Label(PeerEvents&) {
+std::unique_ptr<LabelPeer> CreateLabelPeer(PeerEvents&) {
     return std::make_unique<Win32Label>();
 }

@@ -1,5 +1,5 @@
-#include "Win32Peers.h"
 #include "Win32String.h"
+#include "vcl/backend/Peers.h"
 
 #include "vcl/Dialogs.h"
 
@@ -81,7 +81,7 @@ public:
 
 } // namespace
 
-MessageBoxPeer& Win32MessageBoxes() {
+MessageBoxPeer& TheMessageBoxPeer() {
     static SystemMessageBox box;
     return box;
 }

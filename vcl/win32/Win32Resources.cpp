@@ -1,4 +1,4 @@
-#include "Win32Peers.h"
+#include "vcl/backend/Peers.h"
 
 #include <windows.h>
 
@@ -22,7 +22,7 @@ public:
 
 } // namespace
 
-ResourcesPeer& Win32Resources() {
+ResourcesPeer& TheResourcesPeer() {
     static Resources resources;
     return resources;
 }
