@@ -42,7 +42,8 @@ class Window:
             fields = line.split("\t")
             if fields[0] == "window":
                 x, y = map(int, fields[2].split(","))
-                self.windows.append({"class": fields[1], "origin": (x, y), "title": fields[3], "controls": []})
+                self.windows.append({"class": fields[1], "origin": (x, y), "title": fields[3],
+                                     "taskbar": fields[4] == "taskbar", "controls": []})
             elif fields[0] == "control" and self.windows:
                 self.windows[-1]["controls"].append({
                     "class": fields[1], "id": int(fields[2]), "rect": tuple(map(int, fields[3].split(","))),
@@ -162,6 +163,7 @@ class WindowsProgramUnderWine(unittest.TestCase):
         window = program.read()
         with self.subTest("layout"):
             self.assertEqual(window.main()["title"], "Конвертер")
+            self.assertTrue(window.main()["taskbar"], "the main form has a taskbar button of its own")
             expected = {EDIT1: ("Edit", (208, 93, 161, 21), ""), EDIT2: ("Edit", (208, 133, 121, 21), ""),
                         BUTTON1: ("Button", (48, 272, 75, 25), "Пересчет"),
                         BUTTON2: ("Button", (294, 272, 75, 25), "Завершить")}

@@ -1,7 +1,8 @@
 // Reads the converter's windows back through the system's window API, as assistive tools do:
-// every top-level window of the program with its title, and each control with its class, text,
-// bounds and whether it has the keyboard focus. One line per window or control, in UTF-8:
-//   window<TAB>class<TAB>x,y of the client area on the screen<TAB>title
+// every top-level window of the program with its title and whether it has a taskbar button of its
+// own, and each control with its class, text, bounds and whether it has the keyboard focus. One
+// line per window or control, in UTF-8:
+//   window<TAB>class<TAB>x,y of the client area on the screen<TAB>title<TAB>taskbar|-
 //   control<TAB>class<TAB>id<TAB>x,y,w,h<TAB>focused|-<TAB>text
 #include <windows.h>
 
@@ -65,6 +66,15 @@ BOOL CALLBACK printControl(HWND hwnd, LPARAM data) {
     return TRUE;
 }
 
+// Whether the shell gives the window a taskbar button of its own.
+bool ownTaskbarButton(HWND window) {
+    const LONG_PTR style = GetWindowLongPtrW(window, GWL_EXSTYLE);
+    if ((style & WS_EX_APPWINDOW) != 0) {
+        return true;
+    }
+    return (style & WS_EX_TOOLWINDOW) == 0 && GetWindow(window, GW_OWNER) == nullptr;
+}
+
 } // namespace
 
 int wmain() {
@@ -82,8 +92,8 @@ int wmain() {
     for (HWND window : search.windows) {
         POINT origin{0, 0};
         ClientToScreen(window, &origin);
-        std::printf("window\t%s\t%ld,%ld\t%s\n", utf8(classOf(window)).c_str(), origin.x, origin.y,
-                    utf8(textOf(window)).c_str());
+        std::printf("window\t%s\t%ld,%ld\t%s\t%s\n", utf8(classOf(window)).c_str(), origin.x,
+                    origin.y, utf8(textOf(window)).c_str(), ownTaskbarButton(window) ? "taskbar" : "-");
         EnumChildWindows(window, printControl, reinterpret_cast<LPARAM>(info.hwndFocus));
     }
     return 0;
