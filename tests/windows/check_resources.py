@@ -6,7 +6,10 @@ import xml.etree.ElementTree as ElementTree
 
 import pefile
 
-PROGRAM, DESCRIPTION, ICON_256 = sys.argv[1:4]
+PROGRAM, DESCRIPTION, ICON_256, VERSION = sys.argv[1:5]
+# The file carries the build's version; the product is the release, its first three parts.
+FILE_VERSION = tuple(int(part) for part in VERSION.split("."))
+PRODUCT_VERSION = FILE_VERSION[:3] + (0,)
 
 RT_ICON, RT_RCDATA, RT_GROUP_ICON, RT_VERSION, RT_MANIFEST = 3, 10, 14, 16, 24
 RUSSIAN = 0x0419
@@ -57,6 +60,7 @@ class WindowsProgram(unittest.TestCase):
         self.assertEqual(controls["publicKeyToken"], "6595b64144ccf1df")
         level = root.find("v3:trustInfo/v3:security/v3:requestedPrivileges/v3:requestedExecutionLevel", ns).attrib
         self.assertEqual(level, {"level": "asInvoker", "uiAccess": "false"})
+        self.assertEqual(root.find("v1:assemblyIdentity", ns).attrib["version"], VERSION)
         systems = [e.attrib["Id"] for e in root.findall("c:compatibility/c:application/c:supportedOS", ns)]
         self.assertEqual(systems, ["{e2011457-1546-43c5-a5fe-008deee3d3f0}",  # Vista
                                    "{35138b9a-5d96-4fbd-8e2d-a2440225f93a}",  # 7
@@ -88,8 +92,11 @@ class WindowsProgram(unittest.TestCase):
     def test_version_block(self):
         self.resource(RT_VERSION, 1, RUSSIAN)
         fixed = self.pe.VS_FIXEDFILEINFO[0]
-        self.assertEqual((fixed.FileVersionMS, fixed.FileVersionLS), (0x00010000, 0x00000001))
-        self.assertEqual((fixed.ProductVersionMS, fixed.ProductVersionLS), (0x00010000, 0x00000000))
+        def numbers(high, low):
+            return (high >> 16, high & 0xFFFF, low >> 16, low & 0xFFFF)
+
+        self.assertEqual(numbers(fixed.FileVersionMS, fixed.FileVersionLS), FILE_VERSION)
+        self.assertEqual(numbers(fixed.ProductVersionMS, fixed.ProductVersionLS), PRODUCT_VERSION)
         tables, translations = [], []
         for info in self.pe.FileInfo[0]:
             if info.Key == b"StringFileInfo":
@@ -99,8 +106,8 @@ class WindowsProgram(unittest.TestCase):
         self.assertEqual(len(tables), 1)
         self.assertEqual(tables[0].LangID.lower(), b"041904e3")
         strings = {key.decode(): value.decode("utf-8") for key, value in tables[0].entries.items()}
-        self.assertEqual(strings, {"FileDescription": "Конвертер", "FileVersion": "1.0.0.1", "ProgramID": "Конвертер",
-                                   "ProductName": "Конвертер", "ProductVersion": "1.0.0.0"})
+        self.assertEqual(strings, {"FileDescription": "Конвертер", "FileVersion": VERSION, "ProgramID": "Конвертер",
+                                   "ProductName": "Конвертер", "ProductVersion": ".".join(map(str, PRODUCT_VERSION))})
         self.assertEqual(translations, [{b"Translation": "0x0419 0x04e3"}])
 
     def test_window_description_and_title(self):
