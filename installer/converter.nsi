@@ -1,8 +1,9 @@
 ; The Windows installer: for the current user only, no elevation, into the user's own programs
 ; folder, with a Start-menu shortcut and an entry in the user's list of installed programs.
-; makensis gets the facts of the build as defines: VERSION, PRODUCT_VERSION, TITLE, APP_ID,
-; PUBLISHER, PROGRAM (the built converter.exe), ICON and OUTFILE.
+; makensis gets the built program as PROGRAM, the installer to make as OUTFILE, and in the file
+; FACTS the program's VERSION, PRODUCT_VERSION, TITLE, APP_ID, PUBLISHER and ICON.
 Unicode true
+!include "${FACTS}"
 Target amd64-unicode
 SetCompressor /SOLID lzma
 ; Installed files get the time they were installed, not the time they were built: the installer
