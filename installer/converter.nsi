@@ -1,7 +1,7 @@
 ; The Windows installer: for the current user only, no elevation, into the user's own programs
 ; folder, with a Start-menu shortcut and an entry in the user's list of installed programs.
 ; makensis gets the built program as PROGRAM, the installer to make as OUTFILE, and in the file
-; FACTS the program's VERSION, PRODUCT_VERSION, TITLE, APP_ID, PUBLISHER and ICON.
+; FACTS the program's VERSION, PRODUCT_VERSION, TITLE, PROGRAM_NAME, APP_ID, PUBLISHER and ICON.
 Unicode true
 !include "${FACTS}"
 Target amd64-unicode
@@ -26,7 +26,7 @@ BrandingText "${TITLE} ${VERSION}"
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
 !define MUI_ABORTWARNING
-!define MUI_FINISHPAGE_RUN "$INSTDIR\converter.exe"
+!define MUI_FINISHPAGE_RUN "$INSTDIR\${PROGRAM_NAME}.exe"
 
 !insertmacro MUI_PAGE_WELCOME
 !insertmacro MUI_PAGE_DIRECTORY
@@ -55,13 +55,13 @@ FunctionEnd
 
 Section
     SetOutPath "$INSTDIR"
-    File "/oname=converter.exe" "${PROGRAM}"
+    File "/oname=${PROGRAM_NAME}.exe" "${PROGRAM}"
     WriteUninstaller "$INSTDIR\uninstall.exe"
-    CreateShortCut "$SMPROGRAMS\${TITLE}.lnk" "$INSTDIR\converter.exe" "" "$INSTDIR\converter.exe" 0
+    CreateShortCut "$SMPROGRAMS\${TITLE}.lnk" "$INSTDIR\${PROGRAM_NAME}.exe" "" "$INSTDIR\${PROGRAM_NAME}.exe" 0
 
     WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayName" "${TITLE}"
     WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
-    WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayIcon" "$\"$INSTDIR\converter.exe$\",0"
+    WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayIcon" "$\"$INSTDIR\${PROGRAM_NAME}.exe$\",0"
     WriteRegStr HKCU "${UNINSTALL_KEY}" "Publisher" "${PUBLISHER}"
     WriteRegStr HKCU "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
     WriteRegStr HKCU "${UNINSTALL_KEY}" "UninstallString" "$\"$INSTDIR\uninstall.exe$\""
@@ -75,7 +75,7 @@ SectionEnd
 
 Section "Uninstall"
     Delete "$SMPROGRAMS\${TITLE}.lnk"
-    Delete "$INSTDIR\converter.exe"
+    Delete "$INSTDIR\${PROGRAM_NAME}.exe"
     Delete "$INSTDIR\uninstall.exe"
     RMDir "$INSTDIR"
     DeleteRegKey HKCU "${UNINSTALL_KEY}"
