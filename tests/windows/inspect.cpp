@@ -2,11 +2,17 @@
 // every top-level window of the program with its title and whether it has a taskbar button of its
 // own, and each control with its class, text, bounds and whether it has the keyboard focus. One
 // line per window or control, in UTF-8:
-//   window<TAB>class<TAB>x,y of the client area on the screen<TAB>title<TAB>taskbar|-
+//   window<TAB>class<TAB>x,y of the client area on the screen<TAB>title<TAB>taskbar|-<TAB>
+//       client w,h<TAB>x,y,w,h of the whole window on the screen
 //   control<TAB>class<TAB>id<TAB>x,y,w,h<TAB>focused|-<TAB>text
+// With --fonts, each control of the main window is followed by the font it draws with, read
+// inside the program by font_reporter.dll:
+//   font<TAB>face<TAB>cell height<TAB>requested height<TAB>advance and ink of a static's text
 #include <windows.h>
 
 #include <cstdio>
+#include <cwchar>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -54,6 +60,66 @@ BOOL CALLBACK collectWindow(HWND hwnd, LPARAM data) {
     return TRUE;
 }
 
+// What font_reporter.dll sent back: one line per control, keyed by its window handle.
+std::map<HWND, std::wstring> fontReport;
+
+LRESULT CALLBACK receiveReport(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_COPYDATA) {
+        const auto* copy = reinterpret_cast<const COPYDATASTRUCT*>(lParam);
+        std::wstring text(static_cast<const wchar_t*>(copy->lpData), copy->cbData / sizeof(wchar_t));
+        for (std::size_t start = 0, end; (end = text.find(L'\n', start)) != std::wstring::npos;
+             start = end + 1) {
+            const std::wstring line = text.substr(start, end - start);
+            const std::size_t tab = line.find(L'\t');
+            const auto handle = static_cast<ULONG_PTR>(std::wcstoull(line.c_str(), nullptr, 10));
+            fontReport[reinterpret_cast<HWND>(handle)] = line.substr(tab + 1);
+        }
+        PostQuitMessage(0);
+        return TRUE;
+    }
+    return DefWindowProcW(hwnd, message, wParam, lParam);
+}
+
+// Hooks the program's GUI thread with font_reporter.dll (next to this program) and asks its
+// window for the report; false if no answer came.
+bool readFonts(HWND main, DWORD thread) {
+    wchar_t path[MAX_PATH] = {};
+    GetModuleFileNameW(nullptr, path, MAX_PATH);
+    std::wstring library = path;
+    library = library.substr(0, library.find_last_of(L"\\/") + 1) + L"font_reporter.dll";
+    HMODULE module = LoadLibraryW(library.c_str());
+    const auto hook = module != nullptr
+                          ? reinterpret_cast<HOOKPROC>(reinterpret_cast<void*>(
+                                GetProcAddress(module, "ReportFonts")))
+                          : nullptr;
+    if (hook == nullptr) {
+        return false;
+    }
+    WNDCLASSW receiver{};
+    receiver.lpfnWndProc = receiveReport;
+    receiver.hInstance = GetModuleHandleW(nullptr);
+    receiver.lpszClassName = L"FontReportReceiver";
+    RegisterClassW(&receiver);
+    HWND reply = CreateWindowExW(0, receiver.lpszClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE,
+                                 nullptr, receiver.hInstance, nullptr);
+    HHOOK installed = SetWindowsHookExW(WH_GETMESSAGE, hook, module, thread);
+    if (installed == nullptr) {
+        return false;
+    }
+    PostMessageW(main, RegisterWindowMessageW(L"ConverterTestsFontReport"),
+                 reinterpret_cast<WPARAM>(reply), 0);
+    SetTimer(reply, 1, 10000, nullptr);
+    MSG message;
+    while (fontReport.empty() && GetMessageW(&message, nullptr, 0, 0) > 0) {
+        if (message.message == WM_TIMER) {
+            break;
+        }
+        DispatchMessageW(&message);
+    }
+    UnhookWindowsHookEx(installed);
+    return !fontReport.empty();
+}
+
 BOOL CALLBACK printControl(HWND hwnd, LPARAM data) {
     const HWND focus = reinterpret_cast<HWND>(data);
     RECT rect{};
@@ -63,6 +129,9 @@ BOOL CALLBACK printControl(HWND hwnd, LPARAM data) {
                 GetDlgCtrlID(hwnd), rect.left, rect.top, rect.right - rect.left,
                 rect.bottom - rect.top, hwnd == focus ? "focused" : "-",
                 utf8(textOf(hwnd)).c_str());
+    if (const auto font = fontReport.find(hwnd); font != fontReport.end()) {
+        std::printf("font\t%s\n", utf8(font->second).c_str());
+    }
     return TRUE;
 }
 
@@ -77,7 +146,8 @@ bool ownTaskbarButton(HWND window) {
 
 } // namespace
 
-int wmain() {
+int wmain(int argc, wchar_t** argv) {
+    const bool withFonts = argc > 1 && std::wcscmp(argv[1], L"--fonts") == 0;
     HWND main = FindWindowW(L"TForm", nullptr);
     if (main == nullptr) {
         std::printf("none\n");
@@ -88,12 +158,22 @@ int wmain() {
     GUITHREADINFO info{};
     info.cbSize = sizeof info;
     GetGUIThreadInfo(thread, &info);
+    if (withFonts && !readFonts(main, thread)) {
+        std::printf("fonts unreadable\n");
+        return 1;
+    }
     EnumWindows(collectWindow, reinterpret_cast<LPARAM>(&search));
     for (HWND window : search.windows) {
         POINT origin{0, 0};
         ClientToScreen(window, &origin);
-        std::printf("window\t%s\t%ld,%ld\t%s\t%s\n", utf8(classOf(window)).c_str(), origin.x,
-                    origin.y, utf8(textOf(window)).c_str(), ownTaskbarButton(window) ? "taskbar" : "-");
+        RECT client{};
+        GetClientRect(window, &client);
+        RECT frame{};
+        GetWindowRect(window, &frame);
+        std::printf("window\t%s\t%ld,%ld\t%s\t%s\t%ld,%ld\t%ld,%ld,%ld,%ld\n",
+                    utf8(classOf(window)).c_str(), origin.x, origin.y, utf8(textOf(window)).c_str(),
+                    ownTaskbarButton(window) ? "taskbar" : "-", client.right, client.bottom,
+                    frame.left, frame.top, frame.right - frame.left, frame.bottom - frame.top);
         EnumChildWindows(window, printControl, reinterpret_cast<LPARAM>(info.hwndFocus));
     }
     return 0;

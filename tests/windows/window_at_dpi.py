@@ -1,0 +1,112 @@
+"""The real Windows program under Wine at a given screen DPI, read back from the window system: the
+client area and every fixed control at the table's size times DPI/96, every control in the window's
+font as the system realised it (Tahoma, cell height 13 at 96 dpi), and every caption sized to its
+text's ink, with nothing of the ink cut off on the screen.
+
+    window_at_dpi.py PROGRAM INSPECT DPI [SCREENSHOT.png]
+
+With SCREENSHOT, the window is also saved after a conversion, as a person sees it."""
+import os
+import subprocess
+import sys
+import unittest
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tools"))
+from xdisplay import Display, wait_for  # noqa: E402
+from wine_program import BUTTON1, BUTTON2, EDIT1, EDIT2, Program, Screen  # noqa: E402
+
+PROGRAM, INSPECT, DPI = sys.argv[1], sys.argv[2], int(sys.argv[3])
+SCREENSHOT = sys.argv[4] if len(sys.argv) > 4 else None
+HERE = os.path.dirname(os.path.abspath(__file__))
+# One prefix per DPI: the screen's pixels per inch are a setting of the prefix.
+PREFIX = os.path.join(HERE, "..", "..", "build", "wine-prefix" if DPI == 96 else f"wine-prefix-{DPI}dpi")
+
+CAPTIONS = {"Введите цену в долларах, курс и щелкните по кнопке персчет": (48, 32, 322),
+            "Цена ($)": (48, 96, 43), "Курс (руб/$)": (48, 136, 63)}
+FIXED = {EDIT1: (208, 93, 161, 21), EDIT2: (208, 133, 121, 21), BUTTON1: (48, 272, 75, 25),
+         BUTTON2: (294, 272, 75, 25)}
+RESULT_LINE = (48, 184, 321, 57)
+
+
+def scaled(value):
+    """As the system scales a length given at 96 dpi (MulDiv rounds half away from zero)."""
+    return (abs(value) * DPI + 48) // 96 * (1 if value >= 0 else -1)
+
+
+class WindowAtDpi(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.display = Display()
+        cls.program = Program(cls.display, PROGRAM, INSPECT,
+                              {"WINEPREFIX": os.path.abspath(PREFIX), "WINE_LOGPIXELS": str(DPI)})
+        cls.window = cls.program.read("--fonts")
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.program.stop()
+        cls.display.close()
+
+    def test_client_area_and_fixed_controls_scale_with_the_dpi(self):
+        main = self.window.main()
+        self.assertEqual(main["client"], (scaled(390), scaled(344)))
+        for control_id, rect in FIXED.items():
+            self.assertEqual(self.window.control(control_id)["rect"], tuple(map(scaled, rect)), control_id)
+        result = [c for c in main["controls"] if c["class"] == "Static" and not c["text"]]
+        self.assertEqual([c["rect"] for c in result], [tuple(map(scaled, RESULT_LINE))])
+
+    def test_every_control_has_the_window_font(self):
+        cells = set()
+        for control in self.window.main()["controls"]:
+            font = control["font"]
+            self.assertEqual((font["face"], font["requested"]), ("Tahoma", scaled(-11)), control)
+            cells.add(font["cell"])
+        self.assertEqual(len(cells), 1, "one font for all the controls")
+        if DPI == 96:
+            self.assertEqual(cells, {13}, "Tahoma's cell at 8 points is the window's text height")
+
+    def test_captions_fit_their_ink(self):
+        captions = self.window.captions()
+        self.assertEqual(set(captions), set(CAPTIONS))
+        for text, (left, top, width) in CAPTIONS.items():
+            with self.subTest(text):
+                caption = captions[text]
+                x, y, w, h = caption["rect"]
+                ink_left, ink_top, ink_right, ink_bottom = caption["font"]["ink"]
+                self.assertEqual((x, y), (scaled(left), scaled(top)))
+                self.assertEqual(h, caption["font"]["cell"], "as tall as a line of the font")
+                self.assertTrue(0 <= ink_left and 0 <= ink_top and ink_right <= w and ink_bottom <= h,
+                                f"ink {caption['font']['ink']} outside {w}x{h}")
+                self.assertLessEqual(w - ink_right, scaled(3), "no wider than its text needs")
+                self.assertAlmostEqual(w, scaled(width), delta=scaled(width) // 10 + 2)
+
+    def test_the_screen_shows_each_caption_whole(self):
+        screen = Screen(self.display)
+        x0, y0 = self.window.main()["origin"]
+        client_width, client_height = self.window.main()["client"]
+        margin = scaled(6)  # the form's bare background all round each caption
+        for text, caption in self.window.captions().items():
+            with self.subTest(text):
+                x, y, w, h = caption["rect"]
+                ink_left, ink_top, ink_right, ink_bottom = caption["font"]["ink"]
+                seen = screen.ink(x0 + max(0, x - margin), y0 + max(0, y - margin),
+                                  x0 + min(client_width, x + w + margin), y0 + min(client_height, y + h + margin))
+                self.assertEqual(seen, (x0 + x + ink_left, y0 + y + ink_top, x0 + x + ink_right, y0 + y + ink_bottom))
+
+    @unittest.skipUnless(SCREENSHOT, "no screenshot asked for")
+    def test_z_screenshot_after_a_conversion(self):
+        program = self.program
+        program.type("100")
+        program.key("Return")
+        wait_for(lambda: program.read().focused() == EDIT2, "the focus in the rate field")
+        program.type("73")
+        program.key("Return")
+        wait_for(lambda: program.read().focused() == BUTTON1, "the focus on the conversion button")
+        program.key("Return")
+        wait_for(lambda: program.read().result_line(tuple(map(scaled, RESULT_LINE))) == "100$ = 7300 руб.", "the result line")
+        x, y, w, h = program.read().main()["frame"]
+        subprocess.run(["import", "-silent", "-window", "root", "-crop", f"{w}x{h}+{x}+{y}", "+repage",
+                        os.path.abspath(SCREENSHOT)], env=self.display.env, check=True)
+
+
+if __name__ == "__main__":
+    unittest.main(argv=sys.argv[:1], verbosity=2)
