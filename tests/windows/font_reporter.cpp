@@ -1,10 +1,11 @@
 // Loaded into the program under test by inspect.exe's message hook, so that the fonts are read
 // where they live: a font handle means nothing in another process. On the request message it
 // sends back, for each control of the window, the face and the cell height of the font the
-// control draws with, as the system realised it, and for a static control the ink of its text
-// drawn as the control draws it but unclipped (left,top,right,bottom from the control's corner,
-// right and bottom exclusive; "-" when nothing is drawn). One line per control, in UTF-16:
-//   window handle<TAB>face<TAB>cell height<TAB>requested height<TAB>ink
+// control draws with, as the system realised it, and for a static control its text's advance (the
+// width the system measures for it) and the ink of the text drawn as the control draws it but
+// unclipped (left,top,right,bottom from the control's corner, right and bottom exclusive; "-" when
+// nothing is drawn). One line per control, in UTF-16:
+//   window handle<TAB>face<TAB>cell height<TAB>requested height<TAB>advance<TAB>ink
 #include <windows.h>
 
 #include <algorithm>
@@ -85,7 +86,11 @@ BOOL CALLBACK describeControl(HWND control, LPARAM data) {
     GetTextMetricsW(dc, &metrics);
     wchar_t windowClass[32] = {};
     GetClassNameW(control, windowClass, 32);
-    const std::wstring ink = lstrcmpiW(windowClass, L"Static") == 0 ? inkOf(control, dc) : L"-";
+    const bool isStatic = lstrcmpiW(windowClass, L"Static") == 0;
+    const std::wstring ink = isStatic ? inkOf(control, dc) : L"-";
+    const std::wstring text = textOf(control);
+    SIZE advance{};
+    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &advance);
     SelectObject(dc, previous);
     ReleaseDC(control, dc);
     LOGFONTW requested{};
@@ -94,7 +99,8 @@ BOOL CALLBACK describeControl(HWND control, LPARAM data) {
     }
     report->text += std::to_wstring(reinterpret_cast<ULONG_PTR>(control)) + L'\t' + face + L'\t' +
                     std::to_wstring(metrics.tmHeight) + L'\t' +
-                    std::to_wstring(requested.lfHeight) + L'\t' + ink + L'\n';
+                    std::to_wstring(requested.lfHeight) + L'\t' +
+                    (isStatic ? std::to_wstring(advance.cx) : L"-") + L'\t' + ink + L'\n';
     return TRUE;
 }
 

@@ -73,10 +73,17 @@ class WindowAtDpi(unittest.TestCase):
                 x, y, w, h = caption["rect"]
                 ink_left, ink_top, ink_right, ink_bottom = caption["font"]["ink"]
                 self.assertEqual((x, y), (scaled(left), scaled(top)))
-                self.assertEqual(h, caption["font"]["cell"], "as tall as a line of the font")
                 self.assertTrue(0 <= ink_left and 0 <= ink_top and ink_right <= w and ink_bottom <= h,
                                 f"ink {caption['font']['ink']} outside {w}x{h}")
-                self.assertLessEqual(w - ink_right, scaled(3), "no wider than its text needs")
+                # As the system measures the line, or as far as its ink reaches; more only by the
+                # rounding up of a length kept at 96 dpi, and at 96 dpi exactly that.
+                needed_width = max(caption["font"]["advance"], ink_right)
+                needed_height = max(caption["font"]["cell"], ink_bottom)
+                slack = 0 if DPI == 96 else scaled(1)
+                self.assertTrue(needed_width <= w <= needed_width + slack, f"{w} wide for {needed_width}")
+                self.assertTrue(needed_height <= h <= needed_height + slack, f"{h} tall for {needed_height}")
+                if DPI == 96:
+                    self.assertEqual(h, 13, "the window's text height")
                 self.assertAlmostEqual(w, scaled(width), delta=scaled(width) // 10 + 2)
 
     def test_the_screen_shows_each_caption_whole(self):

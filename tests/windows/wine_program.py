@@ -51,7 +51,8 @@ class Window:
             elif fields[0] == "font" and self.windows and self.windows[-1]["controls"]:
                 self.windows[-1]["controls"][-1]["font"] = {
                     "face": fields[1], "cell": int(fields[2]), "requested": int(fields[3]),
-                    "ink": None if fields[4] == "-" else pair(fields[4])}
+                    "advance": None if fields[4] == "-" else int(fields[4]),
+                    "ink": None if fields[5] == "-" else pair(fields[5])}
 
     def main(self):
         return next((w for w in self.windows if w["class"] == "TForm"), None)

@@ -30,9 +30,3 @@ Font CreateNativeFont(const TFont& font, int dpi) {
         font.Style.Contains(fsStrikeOut), DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
         CLEARTYPE_QUALITY, DEFAULT_PITCH | FF_DONTCARE, ToWide(font.Name).c_str()));
 }
-
-Font SetNativeFont(HWND hwnd, const TFont& font, int dpi) {
-    Font made = CreateNativeFont(font, dpi);
-    SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(made.Get()), TRUE);
-    return made;
-}

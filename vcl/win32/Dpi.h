@@ -12,5 +12,3 @@ int DpiOf(HWND hwnd);
 int Scale(int value, int dpi);
 // The font at the given DPI.
 Font CreateNativeFont(const TFont& font, int dpi);
-// Gives a window the font at the given DPI; the font it had until now may go once this returns.
-Font SetNativeFont(HWND hwnd, const TFont& font, int dpi);

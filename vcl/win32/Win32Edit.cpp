@@ -15,14 +15,14 @@ public:
 
     void SetFocus() override {
         FocusableChildWindow::SetFocus();
-        // Reached by the program, as by the keyboard, an edit selects its text.
-        SendMessageW(Handle(), EM_SETSEL, 0, -1);
+        if (Handle() != nullptr) {
+            // Reached by the program, as by the keyboard, an edit selects its text.
+            SendMessageW(Handle(), EM_SETSEL, 0, -1);
+        }
     }
     // The system's digits-only field tells the user when it refuses a character.
     void SetNumbersOnly(bool numbersOnly) override {
-        const LONG_PTR style = GetWindowLongPtrW(Handle(), GWL_STYLE);
-        SetWindowLongPtrW(Handle(), GWL_STYLE,
-                          numbersOnly ? (style | ES_NUMBER) : (style & ~LONG_PTR(ES_NUMBER)));
+        ChangeStyle(numbersOnly ? ES_NUMBER : 0, numbersOnly ? 0 : ES_NUMBER);
     }
 
 protected:

@@ -1,3 +1,4 @@
+#include "ChildWindow.h"
 #include "ControlIds.h"
 #include "Dpi.h"
 #include "TabletOptions.h"
@@ -5,6 +6,9 @@
 #include "vcl/backend/Peers.h"
 
 #include "rtl/Exception.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -50,18 +54,23 @@ void registerFormClass(WNDPROC procedure) {
     }
 }
 
-class Win32Form final : public WindowPeer<FormPeer> {
+// The form's window is made at once, hidden; its controls' windows are made when it is first
+// shown, each once, at its final place, and its size is set then too.
+class Win32Form final : public WindowPeer<FormPeer>, public ControlHost {
 public:
     explicit Win32Form(PeerEvents& events) : events_(events) {
         registerFormClass(Procedure);
         CreateTopLevel(formClass, formStyle(), formExtendedStyle());
+        dpi_ = DpiOf(Handle());
     }
 
     void SetParent(FormPeer*) override {}
     // A window's bounds are its client size; where it appears is the system's choice.
     void SetBounds(const Bounds& bounds) override {
         client_ = bounds;
-        resize(DpiOf(Handle()));
+        if (realized_) {
+            resize();
+        }
     }
 
     void SetFocus() override { ::SetFocus(Handle()); }
@@ -71,15 +80,24 @@ public:
 
     // The system's colour for dialogs is the window class's; a form is never another colour here.
     void SetColor(TColor) override {}
-    // The dialog manager tabs through the controls in their window order.
+    // The dialog manager tabs through the controls in their window order, which is the order
+    // their windows are made in.
     void SetTabOrder(const std::vector<FocusablePeer*>& order) override {
-        HWND previous = HWND_TOP;
+        tabOrder_.clear();
         int id = firstControlId;
-        for (FocusablePeer* control : order) {
-            HWND hwnd = static_cast<HWND>(control->NativeHandle());
-            SetWindowLongPtrW(hwnd, GWLP_ID, id++);
-            SetWindowPos(hwnd, previous, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-            previous = hwnd;
+        for (FocusablePeer* peer : order) {
+            if (auto* control = dynamic_cast<ControlWindow*>(peer)) {
+                control->SetId(id++);
+                tabOrder_.push_back(control);
+            }
+        }
+        if (realized_) {
+            HWND previous = HWND_TOP;
+            for (ControlWindow* control : tabOrder_) {
+                SetWindowPos(control->Handle(), previous, 0, 0, 0, 0,
+                             SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+                previous = control->Handle();
+            }
         }
     }
     // A window with a button of its own, or one owned by the hidden window and so without one.
@@ -92,6 +110,7 @@ public:
                           onTaskBar ? 0 : reinterpret_cast<LONG_PTR>(ParkingWindow()));
     }
     void Show() override {
+        RealizeControls();
         ShowWindow(Handle(), SW_SHOW);
         UpdateWindow(Handle());
         SetForegroundWindow(Handle());
@@ -104,18 +123,37 @@ public:
     }
 
     void ApplyDpi(int dpi) override {
-        makeFont(dpi);
-        resize(dpi);
-        EnumChildWindows(
-            Handle(),
-            [](HWND child, LPARAM newDpi) -> BOOL {
-                if (Window* window = FromHandle(child)) {
-                    window->ApplyDpi(static_cast<int>(newDpi));
-                }
-                return TRUE;
-            },
-            dpi);
+        if (rescale(dpi)) {
+            resize();
+        }
     }
+
+    void Adopt(ControlWindow& control) override {
+        controls_.push_back(&control);
+        if (realized_) {
+            control.Realize(Handle(), dpi_);
+        }
+    }
+    void Release(ControlWindow& control) override {
+        std::erase(controls_, &control);
+        std::erase(tabOrder_, &control);
+    }
+    // The controls in the tab order first, in that order; then the others, as they came.
+    void RealizeControls() override {
+        if (realized_) {
+            return;
+        }
+        realized_ = true;
+        makeFont(dpi_);
+        resize();
+        for (ControlWindow* control : tabOrder_) {
+            control->Realize(Handle(), dpi_);
+        }
+        for (ControlWindow* control : controls_) {
+            control->Realize(Handle(), dpi_);
+        }
+    }
+    int Dpi() const override { return dpi_; }
 
 protected:
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
@@ -162,7 +200,7 @@ protected:
             break;
         case WM_DPICHANGED: {
             const auto* suggested = reinterpret_cast<const RECT*>(lParam);
-            ApplyDpi(HIWORD(wParam));
+            rescale(HIWORD(wParam));
             SetWindowPos(hwnd, nullptr, suggested->left, suggested->top,
                          suggested->right - suggested->left, suggested->bottom - suggested->top,
                          SWP_NOZORDER | SWP_NOACTIVATE);
@@ -182,9 +220,23 @@ protected:
     }
 
 private:
-    void resize(int dpi) {
+    // Fonts and places are made again only when the DPI really changed; whether it did.
+    bool rescale(int dpi) {
+        if (dpi == dpi_) {
+            return false;
+        }
+        dpi_ = dpi;
+        if (realized_) {
+            makeFont(dpi_);
+            for (ControlWindow* control : controls_) {
+                control->ApplyDpi(dpi);
+            }
+        }
+        return realized_;
+    }
+    void resize() {
         const RECT window =
-            windowRectForClient(Scale(client_.width, dpi), Scale(client_.height, dpi), dpi,
+            windowRectForClient(Scale(client_.width, dpi_), Scale(client_.height, dpi_), dpi_,
                                 static_cast<DWORD>(GetWindowLongPtrW(Handle(), GWL_EXSTYLE)));
         SetWindowPos(Handle(), nullptr, 0, 0, window.right - window.left,
                      window.bottom - window.top, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
@@ -192,6 +244,10 @@ private:
 
     PeerEvents& events_;
     Bounds client_;
+    std::vector<ControlWindow*> controls_; // as they were placed on the form
+    std::vector<ControlWindow*> tabOrder_;
+    int dpi_ = 96;
+    bool realized_ = false;
     HWND focusBeforeDeactivation_ = nullptr;
 };
 

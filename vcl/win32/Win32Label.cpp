@@ -1,4 +1,5 @@
 #include "ChildWindow.h"
+#include "TextInk.h"
 #include "vcl/backend/Peers.h"
 
 namespace {
@@ -7,27 +8,33 @@ class Win32Label final : public ChildWindow<LabelPeer> {
 public:
     Win32Label() : ChildWindow(L"STATIC", SS_LEFT | SS_NOPREFIX | SS_LEFTNOWORDWRAP, 0) {}
 
-    // The size of the text at 96 pixels per inch, measured in the label's own font as the static
-    // control draws it.
+    // The size of the text at 96 pixels per inch, in the label's own font at the DPI it is shown
+    // at: the line as the system measures it, widened where the glyphs' ink reaches further, and
+    // rounded up so that, scaled back, no pixel of the ink falls outside.
     Bounds TextSize() override {
         const std::wstring text = ToWide(Text());
-        RECT rect{0, 0, 0, 0};
-        {
-            const WindowDC dc(Handle());
-            const Selected font(dc.Get(), NativeFont() != nullptr
-                                              ? static_cast<HGDIOBJ>(NativeFont())
-                                              : GetStockObject(DEFAULT_GUI_FONT));
-            DrawTextW(dc.Get(), text.empty() ? L" " : text.c_str(),
-                      text.empty() ? 1 : static_cast<int>(text.size()), &rect,
-                      DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX | DT_LEFT);
+        if (text.empty()) {
+            return {0, 0, 0, 0};
         }
-        const int dpi = DpiOf(Handle());
-        return {0, 0, text.empty() ? 0 : MulDiv(rect.right - rect.left, 96, dpi) + 1,
-                MulDiv(rect.bottom - rect.top, 96, dpi)};
+        const int dpi = CurrentDpi();
+        const std::shared_ptr<const Font>& font = CurrentFont();
+        if (text != measuredText_ || font != measuredFont_) { // loading asks again and again
+            measured_ = InkedTextSize(font->Get(), text);
+            measuredText_ = text;
+            measuredFont_ = font;
+        }
+        return {0, 0, unscaledUp(measured_.cx, dpi), unscaledUp(measured_.cy, dpi)};
     }
     // The system's accessibility names an edit after the static before it in window order; the
     // tab order decides that order here.
     void SetCaptionOf(FocusablePeer&) override {}
+
+private:
+    static int unscaledUp(int pixels, int dpi) { return (pixels * 96 + dpi - 1) / dpi; }
+
+    std::wstring measuredText_;
+    std::shared_ptr<const Font> measuredFont_; // one per font and DPI: it stands for both
+    SIZE measured_{};
 };
 
 } // namespace

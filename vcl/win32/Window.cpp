@@ -38,10 +38,12 @@ void Window::attach(HWND hwnd) {
     SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
 }
 
-void Window::CreateControl(const wchar_t* windowClass, DWORD style, DWORD extendedStyle) {
-    HWND hwnd =
-        CreateWindowExW(extendedStyle, windowClass, L"", WS_CHILD | WS_CLIPSIBLINGS | style, 0, 0,
-                        0, 0, ParkingWindow(), nullptr, GetModuleHandleW(nullptr), nullptr);
+void Window::CreateControl(const wchar_t* windowClass, DWORD style, DWORD extendedStyle,
+                           HWND parent, const RECT& place, const std::wstring& text, int id) {
+    HWND hwnd = CreateWindowExW(extendedStyle, windowClass, text.c_str(), style, place.left,
+                                place.top, place.right - place.left, place.bottom - place.top,
+                                parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                                GetModuleHandleW(nullptr), nullptr);
     if (hwnd == nullptr) {
         throw Exception(u"Не удалось создать элемент окна");
     }

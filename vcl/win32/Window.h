@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <string>
+
 // The base of every window this backend makes. The window's user data points to its object; its
 // procedure is noexcept and catches at the boundary, so that nothing thrown crosses the system's
 // message dispatch. The object owns its window and destroys it when it goes.
@@ -24,9 +26,11 @@ public:
 
 protected:
     Window() = default;
-    // A child window of one of the system's classes (EDIT, BUTTON, STATIC), subclassed so that
-    // its messages reach HandleMessage; it waits in a hidden window for its real parent.
-    void CreateControl(const wchar_t* windowClass, DWORD style, DWORD extendedStyle);
+    // A child window of one of the system's classes (EDIT, BUTTON, STATIC) on parent, at its
+    // place, with its text and the dialog manager's id, subclassed so that its messages reach
+    // HandleMessage.
+    void CreateControl(const wchar_t* windowClass, DWORD style, DWORD extendedStyle, HWND parent,
+                       const RECT& place, const std::wstring& text, int id);
     // A top-level window of a class registered with Window::Procedure.
     void CreateTopLevel(const wchar_t* windowClass, DWORD style, DWORD extendedStyle);
 

@@ -1,12 +1,16 @@
 #pragma once
 
 #include "Dpi.h"
+#include "SharedFonts.h"
 #include "Win32String.h"
 #include "Window.h"
 
 #include "vcl/backend/Peers.h"
 
-// What every peer does with its window: its text, and its font made for the window's DPI.
+#include <memory>
+
+// What a peer does with a window that it makes at once: its text, and the shared font for the
+// window's DPI.
 template <class Interface> class WindowPeer : public Interface, public Window {
 public:
     UnicodeString Text() const override { return TextOf(Handle()); }
@@ -19,10 +23,15 @@ public:
 
 protected:
     WindowPeer() = default;
-    void makeFont(int dpi) { nativeFont_ = SetNativeFont(Handle(), font_, dpi); }
-    HFONT NativeFont() const { return nativeFont_.Get(); }
+    void makeFont(int dpi) {
+        auto font = SharedFont(font_, dpi);
+        if (font != nativeFont_) {
+            SendMessageW(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(font->Get()), TRUE);
+            nativeFont_ = std::move(font); // the one the window used until now goes only now
+        }
+    }
 
 private:
     TFont font_;
-    Font nativeFont_;
+    std::shared_ptr<const Font> nativeFont_;
 };

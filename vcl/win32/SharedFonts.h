@@ -1,0 +1,11 @@
+#pragma once
+
+#include "Handles.h"
+
+#include "vcl/Graphics.h"
+
+#include <memory>
+
+// One font object per distinct font and DPI, shared by every window that shows it: made on first
+// use and deleted once the last window holding it lets it go.
+std::shared_ptr<const Font> SharedFont(const TFont& font, int dpi);
