@@ -1,6 +1,6 @@
 #pragma once
 
-#include "StrToFloat.h"
+#include "Extended.h"
 #include "UnicodeString.h"
 
 enum TFloatFormat { ffGeneral = 0 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "StrToFloat.h"
+#include "Extended.h"
 
 // Single-precision values that never silently become infinite: a value beyond the single range
 // raises EOverflow instead of turning into INF.

@@ -1,9 +1,7 @@
 #pragma once
 
+#include "Extended.h"
 #include "UnicodeString.h"
-
-// The widest floating-point type of the platform: the x87 80-bit format on x86.
-using Extended = long double;
 
 // Converts a decimal number in the user's notation (FormatSettings.DecimalSeparator) to the
 // nearest Extended value. Accepted: blanks (space, tab) at either end, an optional sign, ASCII

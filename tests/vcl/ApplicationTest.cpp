@@ -1,4 +1,5 @@
 #include "Headless.h"
+#include "MissingForm.h"
 
 #include "converter/Unit1.h"
 #include "rtl/FormatSettings.h"
@@ -53,16 +54,6 @@ TEST_F(ApplicationTest, TheDecimalSeparatorIsTheUsersOnceInitialized) {
     another.Initialize();
     EXPECT_EQ(FormatSettings.DecimalSeparator, u'.');
 }
-
-// A form class whose description is not in the program.
-class TMissingForm : public TForm {
-public:
-    using TForm::TForm;
-    static const TPublished& Published() {
-        static const TPublished published{"TMissingForm", {}, {}};
-        return published;
-    }
-};
 
 TEST_F(ApplicationTest, AFormWhoseDescriptionFailsRaisesOnceAndIsNotKept) {
     struct Row {

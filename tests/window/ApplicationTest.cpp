@@ -1,22 +1,13 @@
 #include "WindowFixture.h"
 
 #include "tests/unit/Raised.h"
+#include "tests/vcl/MissingForm.h"
 #include "vcl/Dispatch.h"
 #include "vcl/ReadError.h"
 
 #include <stdexcept>
 
 namespace {
-
-// A form class whose description is not in the program.
-class TMissingForm : public TForm {
-public:
-    using TForm::TForm;
-    static const TPublished& Published() {
-        static const TPublished published{"TMissingForm", {}, {}};
-        return published;
-    }
-};
 
 TEST(Application, AFormThatCannotBeCreatedRaisesOnceAndIsNotKept) {
     TMissingForm* form = reinterpret_cast<TMissingForm*>(1);
