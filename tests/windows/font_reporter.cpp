@@ -4,8 +4,10 @@
 // control draws with, as the system realised it, and for a static control its text's advance (the
 // width the system measures for it) and the ink of the text drawn as the control draws it but
 // unclipped (left,top,right,bottom from the control's corner, right and bottom exclusive; "-" when
-// nothing is drawn). One line per control, in UTF-16:
-//   window handle<TAB>face<TAB>cell height<TAB>requested height<TAB>advance<TAB>ink
+// nothing is drawn), and the font's handle. One line per control, in UTF-16:
+//   window handle<TAB>face<TAB>cell height<TAB>requested height<TAB>advance<TAB>ink<TAB>font
+// A request that names a DPI first tells the window that its DPI is now that one, as the system
+// does when the window moves to another monitor, keeping the window's place and size.
 #include <windows.h>
 
 #include <algorithm>
@@ -100,7 +102,8 @@ BOOL CALLBACK describeControl(HWND control, LPARAM data) {
     report->text += std::to_wstring(reinterpret_cast<ULONG_PTR>(control)) + L'\t' + face + L'\t' +
                     std::to_wstring(metrics.tmHeight) + L'\t' +
                     std::to_wstring(requested.lfHeight) + L'\t' +
-                    (isStatic ? std::to_wstring(advance.cx) : L"-") + L'\t' + ink + L'\n';
+                    (isStatic ? std::to_wstring(advance.cx) : L"-") + L'\t' + ink + L'\t' +
+                    std::to_wstring(reinterpret_cast<ULONG_PTR>(font)) + L'\n';
     return TRUE;
 }
 
@@ -111,6 +114,12 @@ extern "C" __declspec(dllexport) LRESULT CALLBACK ReportFonts(int code, WPARAM r
     static const UINT request = RegisterWindowMessageW(L"ConverterTestsFontReport");
     auto* message = reinterpret_cast<MSG*>(data);
     if (code == HC_ACTION && removal == PM_REMOVE && message->message == request) {
+        if (const auto dpi = static_cast<WORD>(message->lParam); dpi != 0) {
+            RECT place{};
+            GetWindowRect(message->hwnd, &place);
+            SendMessageW(message->hwnd, WM_DPICHANGED, MAKEWPARAM(dpi, dpi),
+                         reinterpret_cast<LPARAM>(&place));
+        }
         Report report;
         EnumChildWindows(message->hwnd, describeControl, reinterpret_cast<LPARAM>(&report));
         COPYDATASTRUCT copy{0, static_cast<DWORD>(report.text.size() * sizeof(wchar_t)),

@@ -6,8 +6,10 @@
 //       client w,h<TAB>x,y,w,h of the whole window on the screen
 //   control<TAB>class<TAB>id<TAB>x,y,w,h<TAB>focused|-<TAB>text
 // With --fonts, each control of the main window is followed by the font it draws with, read
-// inside the program by font_reporter.dll:
-//   font<TAB>face<TAB>cell height<TAB>requested height<TAB>advance and ink of a static's text
+// inside the program by font_reporter.dll; with --dpi N, the window is first told that its DPI is
+// now N, as when it moves to another monitor, and then read so:
+//   font<TAB>face<TAB>cell height<TAB>requested height<TAB>advance and ink of a static's
+//       text<TAB>the font's handle
 #include <windows.h>
 
 #include <cstdio>
@@ -82,7 +84,7 @@ LRESULT CALLBACK receiveReport(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
 
 // Hooks the program's GUI thread with font_reporter.dll (next to this program) and asks its
 // window for the report; false if no answer came.
-bool readFonts(HWND main, DWORD thread) {
+bool readFonts(HWND main, DWORD thread, int newDpi) {
     wchar_t path[MAX_PATH] = {};
     GetModuleFileNameW(nullptr, path, MAX_PATH);
     std::wstring library = path;
@@ -107,7 +109,7 @@ bool readFonts(HWND main, DWORD thread) {
         return false;
     }
     PostMessageW(main, RegisterWindowMessageW(L"ConverterTestsFontReport"),
-                 reinterpret_cast<WPARAM>(reply), 0);
+                 reinterpret_cast<WPARAM>(reply), newDpi);
     SetTimer(reply, 1, 10000, nullptr);
     MSG message;
     while (fontReport.empty() && GetMessageW(&message, nullptr, 0, 0) > 0) {
@@ -147,7 +149,8 @@ bool ownTaskbarButton(HWND window) {
 } // namespace
 
 int wmain(int argc, wchar_t** argv) {
-    const bool withFonts = argc > 1 && std::wcscmp(argv[1], L"--fonts") == 0;
+    const bool changesDpi = argc > 2 && std::wcscmp(argv[1], L"--dpi") == 0;
+    const bool withFonts = changesDpi || (argc > 1 && std::wcscmp(argv[1], L"--fonts") == 0);
     HWND main = FindWindowW(L"TForm", nullptr);
     if (main == nullptr) {
         std::printf("none\n");
@@ -158,7 +161,7 @@ int wmain(int argc, wchar_t** argv) {
     GUITHREADINFO info{};
     info.cbSize = sizeof info;
     GetGUIThreadInfo(thread, &info);
-    if (withFonts && !readFonts(main, thread)) {
+    if (withFonts && !readFonts(main, thread, changesDpi ? std::wcstol(argv[2], nullptr, 10) : 0)) {
         std::printf("fonts unreadable\n");
         return 1;
     }

@@ -56,12 +56,14 @@ class WindowAtDpi(unittest.TestCase):
         self.assertEqual([c["rect"] for c in result], [tuple(map(scaled, RESULT_LINE))])
 
     def test_every_control_has_the_window_font(self):
-        cells = set()
+        cells, handles = set(), set()
         for control in self.window.main()["controls"]:
             font = control["font"]
             self.assertEqual((font["face"], font["requested"]), ("Tahoma", scaled(-11)), control)
             cells.add(font["cell"])
+            handles.add(font["handle"])
         self.assertEqual(len(cells), 1, "one font for all the controls")
+        self.assertEqual(len(handles), 1, "one font object, shared by all the controls")
         if DPI == 96:
             self.assertEqual(cells, {13}, "Tahoma's cell at 8 points is the window's text height")
 
@@ -99,6 +101,27 @@ class WindowAtDpi(unittest.TestCase):
                 seen = screen.ink(x0 + max(0, x - margin), y0 + max(0, y - margin),
                                   x0 + min(client_width, x + w + margin), y0 + min(client_height, y + h + margin))
                 self.assertEqual(seen, (x0 + x + ink_left, y0 + y + ink_top, x0 + x + ink_right, y0 + y + ink_bottom))
+
+    @unittest.skipUnless(DPI == 96, "moved from 96 dpi")
+    def test_z_moved_to_another_dpi_the_window_rescales_and_only_then_makes_fonts_again(self):
+        def fonts(window):
+            return {c["rect"]: c["font"]["handle"] for c in window.main()["controls"]}
+
+        before = self.program.read("--fonts")
+        same = self.program.read("--dpi", "96")
+        self.assertEqual(fonts(same), fonts(before), "the same DPI: the same places and fonts")
+        doubled = self.program.read("--dpi", "192")
+        for control_id, rect in FIXED.items():
+            self.assertEqual(doubled.control(control_id)["rect"], tuple(2 * v for v in rect), control_id)
+        requested = {c["font"]["requested"] for c in doubled.main()["controls"]}
+        handles = set(fonts(doubled).values())
+        self.assertEqual(requested, {-22})
+        self.assertEqual(len(handles), 1, "one font for all the controls")
+        self.assertTrue(handles.isdisjoint(fonts(before).values()), "a font made for the new DPI")
+        for text, caption in doubled.captions().items():
+            x, y, w, h = caption["rect"]
+            self.assertLessEqual(caption["font"]["ink"][2], w, text)
+            self.assertLessEqual(caption["font"]["ink"][3], h, text)
 
     @unittest.skipUnless(SCREENSHOT, "no screenshot asked for")
     def test_z_screenshot_after_a_conversion(self):

@@ -52,7 +52,7 @@ class Window:
                 self.windows[-1]["controls"][-1]["font"] = {
                     "face": fields[1], "cell": int(fields[2]), "requested": int(fields[3]),
                     "advance": None if fields[4] == "-" else int(fields[4]),
-                    "ink": None if fields[5] == "-" else pair(fields[5])}
+                    "ink": None if fields[5] == "-" else pair(fields[5]), "handle": int(fields[6])}
 
     def main(self):
         return next((w for w in self.windows if w["class"] == "TForm"), None)
