@@ -1,9 +1,11 @@
-// Starts a program again and again on the X display it is given and watches the X server: the time
-// from the process's start to its first top-level window being mapped, and to that window's first
-// paint (the first damage the program draws into it), then the program's resident memory once the
-// window is shown. One line per run: mapped_ms painted_ms rss_kib.
+// Starts programs again and again on the X display it is given, in turn (round-robin, so that a
+// change in the machine's load falls on all of them alike), and watches the X server: the time from
+// a process's start to its first top-level window being mapped, and to that window's first paint
+// (the first damage the program draws into it), then the program's resident memory once the window
+// is shown. One line per run: index mapped_ms painted_ms rss_kib, where index is the program's
+// place on the command line, from 0.
 //
-//   startup_probe RUNS WARMUP program [arguments...]
+//   startup_probe RUNS WARMUP program...
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/Xdamage.h>
@@ -15,9 +17,11 @@
 
 #include <fcntl.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <set>
 #include <string>
@@ -25,6 +29,14 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// The exit code of a child that could not run the program it was given.
+constexpr int cannotStart = 127;
+
+[[noreturn]] void fail(const char* call) {
+    std::fprintf(stderr, "startup_probe: %s: %s\n", call, std::strerror(errno));
+    std::exit(1);
+}
 
 double millisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -50,7 +62,9 @@ bool nextEvent(Display* display, XEvent& event, int timeoutMs) {
             return false;
         }
         pollfd fd{ConnectionNumber(display), POLLIN, 0};
-        poll(&fd, 1, left);
+        if (poll(&fd, 1, left) < 0 && errno != EINTR) {
+            fail("poll");
+        }
     }
     XNextEvent(display, &event);
     return true;
@@ -62,7 +76,28 @@ struct Run {
     long rss = -1;
 };
 
-Run measure(Display* display, int damageEvent, char** command) {
+// Ends the child the probe started, unless it ended by itself, and collects it. Only ever a
+// process id that fork returned: never 0 or a negative id, which would signal a whole group.
+int stopChild(pid_t pid) {
+    int status = 0;
+    pid_t done = 0;
+    while ((done = waitpid(pid, &status, WNOHANG)) < 0 && errno == EINTR) {
+    }
+    if (done == 0) {
+        if (kill(pid, SIGTERM) != 0) {
+            fail("kill");
+        }
+        while ((done = waitpid(pid, &status, 0)) < 0 && errno == EINTR) {
+        }
+    }
+    if (done != pid) {
+        fail("waitpid");
+    }
+    return status;
+}
+
+Run measure(Display* display, int damageEvent, char* program) {
+    char* command[] = {program, nullptr};
     Run run;
     XSync(display, False);
     while (XPending(display) != 0) { // nothing left over from the previous run
@@ -71,12 +106,16 @@ Run measure(Display* display, int damageEvent, char** command) {
     }
     const auto start = Clock::now();
     const pid_t pid = fork();
+    if (pid < 0) {
+        fail("fork");
+    }
     if (pid == 0) {
         const int quiet = open("/dev/null", O_WRONLY);
-        dup2(quiet, STDOUT_FILENO);
-        dup2(quiet, STDERR_FILENO);
+        if (quiet < 0 || dup2(quiet, STDOUT_FILENO) < 0 || dup2(quiet, STDERR_FILENO) < 0) {
+            _exit(cannotStart);
+        }
         execvp(command[0], command);
-        _exit(127);
+        _exit(cannotStart);
     }
     std::set<Window> candidates;
     Window shown = 0;
@@ -102,8 +141,11 @@ Run measure(Display* display, int damageEvent, char** command) {
         }
         run.rss = residentKib(pid);
     }
-    kill(pid, SIGTERM);
-    waitpid(pid, nullptr, 0);
+    const int status = stopChild(pid);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == cannotStart) {
+        std::fprintf(stderr, "startup_probe: could not start %s\n", command[0]);
+        std::exit(1);
+    }
     return run;
 }
 
@@ -115,11 +157,15 @@ int ignoreErrors(Display*, XErrorEvent*) { return 0; }
 
 int main(int argc, char** argv) {
     if (argc < 4) {
-        std::fprintf(stderr, "usage: startup_probe RUNS WARMUP program [arguments...]\n");
+        std::fprintf(stderr, "usage: startup_probe RUNS WARMUP program...\n");
         return 2;
     }
     const int runs = std::atoi(argv[1]);
     const int warmup = std::atoi(argv[2]);
+    if (runs < 1 || warmup < 0) {
+        std::fprintf(stderr, "startup_probe: RUNS must be at least 1 and WARMUP at least 0\n");
+        return 2;
+    }
     Display* display = XOpenDisplay(nullptr);
     if (display == nullptr) {
         std::fprintf(stderr, "startup_probe: no X display\n");
@@ -134,14 +180,16 @@ int main(int argc, char** argv) {
     }
     XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
     for (int i = 0; i < warmup + runs; ++i) {
-        const Run run = measure(display, damageEvent, argv + 3);
-        if (run.painted < 0) {
-            std::fprintf(stderr, "startup_probe: %s showed no window\n", argv[3]);
-            return 1;
-        }
-        if (i >= warmup) {
-            std::printf("%.2f %.2f %ld\n", run.mapped, run.painted, run.rss);
-            std::fflush(stdout);
+        for (int program = 3; program < argc; ++program) {
+            const Run run = measure(display, damageEvent, argv[program]);
+            if (run.painted < 0) {
+                std::fprintf(stderr, "startup_probe: %s showed no window\n", argv[program]);
+                return 1;
+            }
+            if (i >= warmup) {
+                std::printf("%d %.2f %.2f %ld\n", program - 3, run.mapped, run.painted, run.rss);
+                std::fflush(stdout);
+            }
         }
     }
     XCloseDisplay(display);
