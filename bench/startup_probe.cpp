@@ -76,25 +76,60 @@ struct Run {
     long rss = -1;
 };
 
-// Ends the child the probe started, unless it ended by itself, and collects it. Only ever a
-// process id that fork returned: never 0 or a negative id, which would signal a whole group.
-int stopChild(pid_t pid) {
-    int status = 0;
-    pid_t done = 0;
-    while ((done = waitpid(pid, &status, WNOHANG)) < 0 && errno == EINTR) {
-    }
-    if (done == 0) {
-        if (kill(pid, SIGTERM) != 0) {
-            fail("kill");
+// A program the probe started. Only ever signals the process id that fork returned (never 0 or a
+// negative id, which would signal a whole group), and only while that child is not yet collected.
+class Child {
+public:
+    explicit Child(char** command) {
+        pid_ = fork();
+        if (pid_ < 0) {
+            fail("fork");
         }
-        while ((done = waitpid(pid, &status, 0)) < 0 && errno == EINTR) {
+        if (pid_ == 0) {
+            const int quiet = open("/dev/null", O_WRONLY);
+            if (quiet < 0 || dup2(quiet, STDOUT_FILENO) < 0 || dup2(quiet, STDERR_FILENO) < 0) {
+                _exit(cannotStart);
+            }
+            execvp(command[0], command);
+            _exit(cannotStart);
         }
     }
-    if (done != pid) {
-        fail("waitpid");
+    Child(const Child&) = delete;
+    Child& operator=(const Child&) = delete;
+    ~Child() { stop(); }
+
+    pid_t pid() const { return pid_; }
+
+    // Whether it has ended by itself; collects it if so.
+    bool ended() { return collected_ || collect(WNOHANG); }
+
+    // Ends it unless it has ended, collects it and gives its wait status.
+    int stop() {
+        if (!ended()) {
+            if (kill(pid_, SIGTERM) != 0) {
+                fail("kill");
+            }
+            collect(0);
+        }
+        return status_;
     }
-    return status;
-}
+
+private:
+    bool collect(int options) {
+        pid_t done = 0;
+        while ((done = waitpid(pid_, &status_, options)) < 0 && errno == EINTR) {
+        }
+        if (done < 0) {
+            fail("waitpid");
+        }
+        collected_ = done == pid_;
+        return collected_;
+    }
+
+    pid_t pid_ = -1;
+    bool collected_ = false;
+    int status_ = 0;
+};
 
 Run measure(Display* display, int damageEvent, char* program) {
     char* command[] = {program, nullptr};
@@ -105,22 +140,18 @@ Run measure(Display* display, int damageEvent, char* program) {
         XNextEvent(display, &stale);
     }
     const auto start = Clock::now();
-    const pid_t pid = fork();
-    if (pid < 0) {
-        fail("fork");
-    }
-    if (pid == 0) {
-        const int quiet = open("/dev/null", O_WRONLY);
-        if (quiet < 0 || dup2(quiet, STDOUT_FILENO) < 0 || dup2(quiet, STDERR_FILENO) < 0) {
-            _exit(cannotStart);
-        }
-        execvp(command[0], command);
-        _exit(cannotStart);
-    }
+    Child child(command);
     std::set<Window> candidates;
     Window shown = 0;
     XEvent event;
-    while (run.painted < 0 && nextEvent(display, event, 20000)) {
+    const auto deadline = start + std::chrono::seconds(20);
+    while (run.painted < 0 && Clock::now() < deadline) {
+        if (!nextEvent(display, event, 50)) {
+            if (child.ended()) {
+                break;
+            }
+            continue;
+        }
         if (event.type == CreateNotify && !event.xcreatewindow.override_redirect) {
             // Watch every new top-level from its creation, so that no paint is missed.
             candidates.insert(event.xcreatewindow.window);
@@ -139,9 +170,9 @@ Run measure(Display* display, int damageEvent, char* program) {
         // Let the window settle (the rest of its first frame), then read what it holds.
         while (nextEvent(display, event, 300)) {
         }
-        run.rss = residentKib(pid);
+        run.rss = residentKib(child.pid());
     }
-    const int status = stopChild(pid);
+    const int status = child.stop();
     if (WIFEXITED(status) && WEXITSTATUS(status) == cannotStart) {
         std::fprintf(stderr, "startup_probe: could not start %s\n", command[0]);
         std::exit(1);
