@@ -20,3 +20,19 @@ function(vcl_embed_resource target name file)
     set_source_files_properties("${absolute}" PROPERTIES QT_RESOURCE_ALIAS "${name}")
     qt_add_resources(${target} ${resource_target} PREFIX "/" FILES "${absolute}")
 endfunction()
+
+# The window icon's pixels, decoded from IMAGE when the program is built (see qt/IconPixels.cpp)
+# and embedded uncompressed under the resource name given, so that starting decodes nothing.
+add_executable(vcl_icon_pixels qt/IconPixels.cpp)
+target_link_libraries(vcl_icon_pixels PRIVATE Qt6::Gui)
+function(vcl_embed_icon target name image)
+    get_filename_component(absolute "${image}" ABSOLUTE)
+    string(MAKE_C_IDENTIFIER "${target}_${name}" resource_target)
+    set(pixels "${CMAKE_CURRENT_BINARY_DIR}/${resource_target}.argb32")
+    add_custom_command(OUTPUT "${pixels}"
+        COMMAND vcl_icon_pixels "${absolute}" "${pixels}"
+        DEPENDS vcl_icon_pixels "${absolute}"
+        COMMENT "Decoding the icon ${name}")
+    set_source_files_properties("${pixels}" PROPERTIES QT_RESOURCE_ALIAS "${name}")
+    qt_add_resources(${target} ${resource_target} PREFIX "/" FILES "${pixels}" OPTIONS --no-compress)
+endfunction()

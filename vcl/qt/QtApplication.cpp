@@ -6,14 +6,18 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QIcon>
+#include <QImage>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPixmap>
+#include <QResource>
 #include <QTranslator>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -41,10 +45,20 @@ bool displayConfigured() {
            !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
 
+// The window icon in every size the program has, from pixels decoded when it was built: decoding
+// images here would cost more than all the rest of what the program adds to the toolkit's start.
 QIcon applicationIcon() {
     QIcon icon;
-    for (const QFileInfo& image : QDir(QStringLiteral(":/MAINICON")).entryInfoList(QDir::Files)) {
-        icon.addFile(image.filePath());
+    for (const QString& name : QDir(QStringLiteral(":/MAINICON")).entryList(QDir::Files)) {
+        const QResource pixels(QStringLiteral(":/MAINICON/") + name);
+        const auto side = static_cast<int>(std::sqrt(static_cast<double>(pixels.size() / 4)));
+        if (pixels.compressionAlgorithm() != QResource::NoCompression || side == 0 ||
+            qint64(side) * side * 4 != pixels.size()) {
+            continue;
+        }
+        QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+        std::memcpy(image.bits(), pixels.data(), static_cast<std::size_t>(pixels.size()));
+        icon.addPixmap(QPixmap::fromImage(std::move(image)));
     }
     return icon;
 }
