@@ -3,7 +3,13 @@
 #include "QtString.h"
 
 #include <QFontDatabase>
+#include <QFontMetrics>
+#include <QHash>
+#include <QRawFont>
 #include <QStandardPaths>
+#include <QtEndian>
+
+#include <cmath>
 
 namespace {
 
@@ -41,4 +47,30 @@ QFont ToQFont(const TFont& font) {
     result.setUnderline(font.Style.Contains(fsUnderline));
     result.setStrikeOut(font.Style.Contains(fsStrikeOut));
     return result;
+}
+
+int LineCellHeight(const QFont& font) {
+    static QHash<QString, int> heights; // one font in the whole window, as a rule
+    const QString key = font.key();
+    if (const auto found = heights.constFind(key); found != heights.constEnd()) {
+        return *found;
+    }
+    const int toolkitHeight = QFontMetrics(font).height();
+    int height = toolkitHeight;
+    const QRawFont raw = QRawFont::fromFont(font);
+    const QByteArray head = raw.fontTable("head");
+    const QByteArray os2 = raw.fontTable("OS/2");
+    constexpr int unitsPerEmAt = 18, winAscentAt = 74, winDescentAt = 76;
+    if (head.size() >= unitsPerEmAt + 2 && os2.size() >= winDescentAt + 2) {
+        const int unitsPerEm = qFromBigEndian<quint16>(head.constData() + unitsPerEmAt);
+        const int ascent = qFromBigEndian<quint16>(os2.constData() + winAscentAt);
+        const int descent = qFromBigEndian<quint16>(os2.constData() + winDescentAt);
+        const double size = font.pixelSize() > 0 ? font.pixelSize() : QFontMetricsF(font).height();
+        if (unitsPerEm > 0) {
+            height = std::max(toolkitHeight, static_cast<int>(std::lround(ascent * size / unitsPerEm) +
+                                                              std::lround(descent * size / unitsPerEm)));
+        }
+    }
+    heights.insert(key, height);
+    return height;
 }

@@ -4,6 +4,8 @@
 
 #include <QLabel>
 
+#include <algorithm>
+
 namespace {
 
 class QtLabel final : public WidgetPeer<LabelPeer> {
@@ -16,6 +18,14 @@ public:
     }
     UnicodeString Text() const override { return FromQString(label()->text()); }
     void SetText(const UnicodeString& text) override { label()->setText(ToQString(text)); }
+    void SetFont(const TFont& font) override {
+        WidgetPeer::SetFont(font);
+        // Each line gets the platform's line cell with the toolkit's shorter line in its middle,
+        // so that a caption is as tall as the platform makes it and keeps all its ink at any
+        // scale.
+        const int spare = std::max(0, LineCellHeight(label()->font()) - label()->fontMetrics().height());
+        label()->setContentsMargins(0, spare / 2, 0, spare - spare / 2);
+    }
     Bounds TextSize() override {
         label()->adjustSize();
         return {0, 0, label()->width(), label()->height()};

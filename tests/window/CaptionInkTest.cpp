@@ -1,0 +1,81 @@
+// Every caption keeps all of its ink at every scale the window can be shown at: the captions are
+// drawn with room around them, and what they draw must fall inside the rectangle the window gives
+// them, in physical pixels. One process per scale (QT_SCALE_FACTOR); the rectangles and the ink
+// are printed, to compare scales and fonts.
+#include "WindowFixture.h"
+
+#include <QImage>
+#include <QPixmap>
+
+#include <cmath>
+#include <iostream>
+
+namespace {
+
+// The physical rows and columns that hold ink, relative to the label's top-left corner.
+struct Ink {
+    int left = 0, top = 0, right = -1, bottom = -1;
+    bool empty() const { return right < left; }
+};
+
+// Draws label as the window does, but with pad logical pixels of room on every side, so that
+// nothing it draws is cut; the label is put back as it was.
+Ink inkOf(QLabel* label, int pad) {
+    const QRect geometry = label->geometry();
+    const QMargins margins = label->contentsMargins();
+    label->setContentsMargins(margins + QMargins(pad, pad, pad, pad));
+    label->setGeometry(geometry.adjusted(-pad, -pad, pad, pad));
+    const QImage image = label->grab().toImage();
+    label->setContentsMargins(margins);
+    label->setGeometry(geometry);
+
+    const int offset = static_cast<int>(std::lround(pad * image.devicePixelRatio()));
+    const QRgb background = image.pixel(0, 0);
+    Ink ink{image.width(), image.height(), -1, -1};
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) != background) {
+                ink.left = std::min(ink.left, x - offset);
+                ink.top = std::min(ink.top, y - offset);
+                ink.right = std::max(ink.right, x - offset);
+                ink.bottom = std::max(ink.bottom, y - offset);
+            }
+        }
+    }
+    return ink;
+}
+
+using CaptionInkTest = WindowFixture;
+
+TEST_F(CaptionInkTest, EveryCaptionKeepsAllItsInkInsideItsRectangle) {
+    const qreal scale = widgetOf(Form1)->devicePixelRatioF();
+    const int dpi = static_cast<int>(std::lround(96 * scale));
+    for (TLabel* caption : {Form1->Label1, Form1->Label2, Form1->Label3}) {
+        QLabel* label = labelOf(caption);
+        const QRect logical = label->geometry();
+        // Whole physical pixels that the window keeps for the label (its corner lies on one).
+        const int width = static_cast<int>(std::floor(logical.width() * scale));
+        const int height = static_cast<int>(std::floor(logical.height() * scale));
+        const Ink ink = inkOf(label, 8);
+        std::cout << caption->Name().ToUtf8() << " at " << dpi << " dpi: rectangle "
+                  << logical.width() << "x" << logical.height() << " (" << width << "x" << height
+                  << " physical), ink columns " << ink.left << ".." << ink.right << ", rows "
+                  << ink.top << ".." << ink.bottom << "\n";
+        ASSERT_FALSE(ink.empty()) << caption->Name().ToUtf8();
+        EXPECT_GE(ink.left, 0) << caption->Name().ToUtf8() << " at " << dpi << " dpi";
+        EXPECT_GE(ink.top, 0) << caption->Name().ToUtf8() << " at " << dpi << " dpi";
+        EXPECT_LT(ink.right, width) << caption->Name().ToUtf8() << " at " << dpi << " dpi";
+        EXPECT_LT(ink.bottom, height) << caption->Name().ToUtf8() << " at " << dpi << " dpi";
+    }
+}
+
+TEST_F(CaptionInkTest, CaptionsAreOneTextHeightTallAndAsWideAsTheirText) {
+    for (TLabel* caption : {Form1->Label1, Form1->Label2, Form1->Label3}) {
+        QLabel* label = labelOf(caption);
+        EXPECT_EQ(label->height(), Form1->TextHeight) << caption->Name().ToUtf8();
+        EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text()))
+            << caption->Name().ToUtf8();
+    }
+}
+
+} // namespace
