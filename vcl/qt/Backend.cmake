@@ -1,5 +1,6 @@
 # The Qt 6 Widgets backend.
 target_sources(vcl PRIVATE
+    qt/Displays.cpp
     qt/EditWidget.cpp
     qt/QtApplication.cpp
     qt/QtButton.cpp

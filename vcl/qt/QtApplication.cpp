@@ -1,3 +1,4 @@
+#include "Displays.h"
 #include "QtAccessibility.h"
 #include "vcl/backend/Peers.h"
 
@@ -22,27 +23,19 @@
 
 namespace {
 
-// The program's name for messages to the terminal, set before the toolkit starts.
+// The program's name for messages to the terminal, and the displays the toolkit is about to try,
+// set before it starts.
 std::string terminalName;
+DisplayChoice displays;
 
 // The toolkit stops the process when it cannot reach a display; tell the user why, in the
 // program's language, and end as the program always ends. Its other notes while it starts up are
 // for its developers, in English: they are left out.
 void reportFatalToolkitError(QtMsgType type, const QMessageLogContext&, const QString&) {
     if (type == QtFatalMsg) {
-        std::fprintf(stderr, "%s: не удалось открыть окно: нет связи с дисплеем «%s»\n",
-                     terminalName.c_str(), qgetenv("DISPLAY").constData());
+        std::fprintf(stderr, "%s: %s\n", terminalName.c_str(), LostDisplaysMessage(displays).c_str());
         std::_Exit(0);
     }
-}
-
-bool displayConfigured() {
-    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
-    if (!platform.isEmpty() && !platform.startsWith("xcb") && !platform.startsWith("wayland")) {
-        return true; // offscreen, vnc and the like need no display
-    }
-    return !qEnvironmentVariableIsEmpty("DISPLAY") ||
-           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
 
 // The window icon in every size the program has, from pixels decoded when it was built: decoding
@@ -70,18 +63,21 @@ public:
             return;
         }
         terminalName = identity.title.ToUtf8();
-        if (!displayConfigured()) {
-            throw Exception(
-                u"Не удалось открыть окно: не задан дисплей (переменная DISPLAY пуста)");
+        displays = ChooseDisplays();
+        if (const std::string missing = NoDisplayMessage(displays); !missing.empty()) {
+            throw Exception(UnicodeString::FromUtf8(missing));
         }
         // The program takes no arguments: the toolkit sees none of the process's, so none can
-        // load plugins, change the style or mirror the layout. Its name is the one the window
-        // system and the launcher entry know the program by.
-        name_ = identity.name;
+        // load plugins, change the style or mirror the layout. Its name is the launcher entry's
+        // id, which the window system knows its windows by: the X class (WM_CLASS) and the
+        // Wayland app id.
+        name_ = !identity.id.empty() ? identity.id : identity.name;
         argv_[0] = name_.data();
         qInstallMessageHandler(reportFatalToolkitError);
         new QApplication(argc_, argv_);
         qInstallMessageHandler(nullptr);
+        QApplication::setApplicationName(QString::fromStdString(name_));
+        QApplication::setDesktopFileName(QString::fromStdString(name_));
         QApplication::setQuitOnLastWindowClosed(false);
         QAccessible::installFactory(AccessibleForm);
 
