@@ -1,0 +1,114 @@
+"""The real program on a Wayland desktop: a Wayland compositor (weston, drawing into a window of the
+test's own X server) with the session's variables set as a Wayland desktop sets them, X's too. The
+program must come up as a Wayland client, known by its launcher entry's id, and work as on X: typed
+at with xdotool through the compositor's window, read back through the accessibility bus.
+
+Run under dbus-run-session, with Debian's python3 (which has pyatspi)."""
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tools"))
+from e2e_test import PROGRAM, Program, focused  # noqa: E402
+from xdisplay import Display, wait_for  # noqa: E402
+
+import pyatspi
+
+APP_ID = "ru.konverter.Converter"
+
+
+class Weston:
+    """weston with its X11 backend, in a window of display, with a runtime directory of its own."""
+
+    SOCKET = "wayland-test"
+
+    def __init__(self, display):
+        self.runtime = tempfile.mkdtemp(prefix="wayland-test-")
+        self.server = subprocess.Popen(
+            ["weston", "--no-config", "--backend=x11-backend.so", f"--socket={self.SOCKET}", "--width=1024",
+             "--height=768", "--use-pixman", "--idle-time=0"],
+            env=dict(display.env, XDG_RUNTIME_DIR=self.runtime), stdout=subprocess.DEVNULL,
+            stderr=subprocess.DEVNULL)
+        wait_for(lambda: os.path.exists(os.path.join(self.runtime, self.SOCKET)), "weston's socket")
+        window = wait_for(lambda: subprocess.run(["xdotool", "search", "--class", "weston"], env=display.env,
+                                                 capture_output=True, text=True).stdout.split(), "weston's window")
+        # Keys typed on the X display reach the compositor's window, and through it its clients.
+        subprocess.run(["xdotool", "windowfocus", "--sync", window[0]], env=display.env, check=True)
+        # What a Wayland desktop gives its programs; DISPLAY stays, as Xwayland's would.
+        self.env = dict(display.env, XDG_RUNTIME_DIR=self.runtime, WAYLAND_DISPLAY=self.SOCKET,
+                        XDG_SESSION_TYPE="wayland")
+
+    def close(self):
+        self.server.terminate()
+        self.server.wait()
+        shutil.rmtree(self.runtime, ignore_errors=True)
+
+
+class WaylandProgram(Program):
+    """The converter started on the Wayland desktop, its protocol traffic logged by the client library."""
+
+    def __init__(self, session, log):
+        env = dict(session.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", LANG="C.UTF-8", LC_ALL="C.UTF-8",
+                   WAYLAND_DEBUG="client")
+        env.pop("QT_QPA_PLATFORM", None)  # the program chooses, as on a user's desktop
+        self.process = subprocess.Popen([PROGRAM], env=env, stdout=subprocess.DEVNULL, stderr=log)
+        self.window = wait_for(self.find_window, "the window on the accessibility bus")
+        wait_for(lambda: focused(self.field("Цена ($)")), "the focus in the price field")
+
+
+class OnWayland(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.display = Display()
+        os.environ["DISPLAY"] = cls.display.name  # for xdotool
+        cls.session = Weston(cls.display)
+        pyatspi.Registry.getDesktop(0)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.session.close()
+        cls.display.close()
+
+    def test_the_typical_use_a_box_and_exit_code_0_as_a_wayland_client(self):
+        with tempfile.TemporaryFile(mode="w+") as log:
+            program = WaylandProgram(self.session, log)
+            self.addCleanup(program.stop)
+            self.assertEqual(program.visible_windows(), [], "an X window")
+            # An empty field is asked for: Tab, Tab to the conversion button, Enter.
+            program.key("Tab", "Tab")
+            wait_for(lambda: program.focus_name() == "Пересчет", "the focus on the conversion button")
+            program.key("Return")
+            self.assertEqual(wait_for(program.boxes, "the message box"), [("Информация", "Надо ввести цену и курс")])
+            program.key("Return")
+            wait_for(lambda: not program.boxes(), "the box to close")
+            wait_for(lambda: program.focus_name() == "Цена ($)", "the focus back in the price field")
+            # The typical use: price, Enter, rate, Enter, Enter.
+            program.type("100")
+            wait_for(lambda: program.text_of("Цена ($)") == "100", "the price")
+            program.key("Return")
+            wait_for(lambda: program.focus_name() == "Курс (руб/$)", "the focus in the rate field")
+            program.type("73")
+            program.key("Return")
+            wait_for(lambda: program.focus_name() == "Пересчет", "the focus on the conversion button")
+            program.key("Return")
+            wait_for(lambda: program.result_line() == "100$ = 7300 руб.", "the result line")
+            # The exit button, from the keyboard.
+            program.key("Tab")
+            wait_for(lambda: program.focus_name() == "Завершить", "the focus on the exit button")
+            program.key("space")
+            self.assertEqual(program.exit_code(), 0)
+
+            # It was a Wayland client, named by the launcher entry's id.
+            log.seek(0)
+            traffic = log.read()
+            self.assertEqual(re.findall(r'xdg_toplevel@\d+\.set_app_id\("([^"]*)"\)', traffic)[:1], [APP_ID])
+            self.assertIn('set_title("Конвертер")', traffic)
+
+
+if __name__ == "__main__":
+    unittest.main(argv=sys.argv[:1], verbosity=2)
