@@ -1,0 +1,176 @@
+"""The real program's window as the X server and the accessibility bus see it: its size and every
+control's place at twice the scale (the toolkit's scale factor, and the desktop's Xft.dpi of 192),
+the class it is known by, and the icon it gives the window manager.
+
+These tests mean X: the program runs as an X client in an X server of the test's own (WAYLAND_DISPLAY
+is unset). Run under dbus-run-session, with Debian's python3 (which has pyatspi)."""
+import ctypes
+import ctypes.util
+import os
+import subprocess
+import sys
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tools"))
+from e2e_test import Program, descendants, request_close  # noqa: E402
+from xdisplay import Display  # noqa: E402
+
+import pyatspi
+
+ICONS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "app", "icons")
+
+# Every control whose rectangle the window description fixes, at 96 dpi, and the captions, whose
+# height is the form's text height and whose width is their text's.
+FIXED = [(pyatspi.ROLE_TEXT, "Цена ($)", (208, 93, 161, 21)),
+         (pyatspi.ROLE_TEXT, "Курс (руб/$)", (208, 133, 121, 21)),
+         (pyatspi.ROLE_PUSH_BUTTON, "Пересчет", (48, 272, 75, 25)),
+         (pyatspi.ROLE_PUSH_BUTTON, "Завершить", (294, 272, 75, 25)),
+         (pyatspi.ROLE_LABEL, "", (48, 184, 321, 57))]
+CAPTIONS = [("Введите цену в долларах, курс и щелкните по кнопке персчет", 48, 32),
+            ("Цена ($)", 48, 96), ("Курс (руб/$)", 48, 136)]
+TEXT_HEIGHT = 13
+
+
+class XConnection:
+    """An open connection to the X server: while one is open, the server keeps its resources (an
+    X server resets, and forgets them, when its last client goes)."""
+
+    def __init__(self):
+        self.xlib = ctypes.CDLL(ctypes.util.find_library("X11"))
+        self.xlib.XOpenDisplay.restype = ctypes.c_void_p
+        self.xlib.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        self.xlib.XCloseDisplay.argtypes = [ctypes.c_void_p]
+        self.display = self.xlib.XOpenDisplay(None)
+        assert self.display, "no X display"
+
+    def close(self):
+        self.xlib.XCloseDisplay(self.display)
+
+
+class Screenshot:
+    """A window's pixels, as the X server holds them."""
+
+    def __init__(self, window_id):
+        self.width, self.height = x_geometry(window_id)[2:]
+        self.rgb = subprocess.run(["import", "-window", str(window_id), "-depth", "8", "rgb:-"],
+                                  capture_output=True, check=True).stdout
+
+    def pixel(self, x, y):
+        i = (y * self.width + x) * 3
+        return self.rgb[i:i + 3]
+
+    def drawn(self, around, margin):
+        """The smallest rectangle (x, y, w, h) that holds every pixel that differs from the window's
+        background within around, widened by margin on every side."""
+        background = self.pixel(1, 1)
+        x, y, w, h = around
+        xs, ys = [], []
+        for row in range(max(0, y - margin), min(self.height, y + h + margin)):
+            for column in range(max(0, x - margin), min(self.width, x + w + margin)):
+                if self.pixel(column, row) != background:
+                    xs.append(column)
+                    ys.append(row)
+        return (min(xs), min(ys), max(xs) - min(xs) + 1, max(ys) - min(ys) + 1) if xs else None
+
+
+def x_geometry(window_id):
+    """The window's size and its place on the screen, as the X server has them."""
+    info = subprocess.run(["xwininfo", "-id", str(window_id)], capture_output=True, text=True, check=True).stdout
+    field = {line.split(":")[0].strip(): line.split(":")[1].strip() for line in info.splitlines() if ":" in line}
+    return (int(field["Absolute upper-left X"]), int(field["Absolute upper-left Y"]), int(field["Width"]),
+            int(field["Height"]))
+
+
+def x_property(window_id, name, form="8s"):
+    return subprocess.run(["xprop", "-id", str(window_id), "-notype", "-len", "100000000", "-f", name, form, name],
+                          capture_output=True, text=True, check=True).stdout
+
+
+def png_pixels(path):
+    """(side, [premultiplied (a, r, g, b)]) of a square PNG, decoded by ImageMagick."""
+    raw = subprocess.run(["convert", path, "-depth", "8", "RGBA:-"], capture_output=True, check=True).stdout
+    side = int((len(raw) // 4) ** 0.5)
+    return side, [(a, r * a // 255, g * a // 255, b * a // 255)
+                  for r, g, b, a in (raw[i:i + 4] for i in range(0, len(raw), 4))]
+
+
+class WindowOnX(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        pyatspi.Registry.getDesktop(0)  # the registry is up before the program looks for it
+
+    def start_on_own_display(self, resources=None, **environment):
+        display = Display()
+        self.addCleanup(display.close)
+        os.environ["DISPLAY"] = display.name  # for xdotool, xrdb and the program
+        connection = XConnection()
+        self.addCleanup(connection.close)
+        if resources:
+            subprocess.run(["xrdb", "-nocpp", "-merge"], input=resources.encode(), check=True)
+        program = Program(environment=environment)
+        self.addCleanup(program.stop)
+        return program
+
+    def test_at_twice_the_scale_the_window_and_every_control_are_twice_their_size(self):
+        for how, resources, environment in [("QT_SCALE_FACTOR=2", None, {"QT_SCALE_FACTOR": "2"}),
+                                            ("Xft.dpi: 192", "Xft.dpi: 192\n", {})]:
+            with self.subTest(how):
+                program = self.start_on_own_display(resources, **environment)
+                self.assertEqual(x_geometry(program.window_id)[2:], (780, 688), how)
+                # What the X server shows: each edit's and button's frame, exactly where it belongs.
+                shot = Screenshot(program.window_id)
+                for role, name, (x, y, w, h) in FIXED:
+                    if role != pyatspi.ROLE_LABEL:
+                        self.assertEqual(shot.drawn((2 * x, 2 * y, 2 * w, 2 * h), margin=8),
+                                         (2 * x, 2 * y, 2 * w, 2 * h), f"{name} ({how})")
+                # What a screen reader is told: the same rectangles, in the unit the toolkit reports
+                # on the bus (Qt 6.4 gives device-independent pixels, later versions the screen's).
+                frame = program.window.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+                unit = frame.width / 390
+                self.assertIn(unit, (1, 2), how)
+                self.assertEqual((frame.width, frame.height), (390 * unit, 344 * unit), how)
+
+                def on_bus(accessible):
+                    box = accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+                    return ((box.x - frame.x) * 2 / unit, (box.y - frame.y) * 2 / unit, box.width * 2 / unit,
+                            box.height * 2 / unit)
+
+                for role, name, (x, y, w, h) in FIXED:
+                    control = next(a for a in descendants(program.window) if a.getRole() == role and a.name == name)
+                    self.assertEqual(on_bus(control), (2 * x, 2 * y, 2 * w, 2 * h), f"{name or 'Label4'} ({how})")
+                # The captions: one text height tall, and all their ink inside them on the screen.
+                for name, x, y in CAPTIONS:
+                    box = on_bus(next(a for a in program.labels() if a.name == name))
+                    self.assertEqual(box[:2] + box[3:], (2 * x, 2 * y, 2 * TEXT_HEIGHT), f"{name} ({how})")
+                    ink = shot.drawn(tuple(int(v) for v in box), margin=6)
+                    self.assertTrue(box[0] <= ink[0] and ink[0] + ink[2] <= box[0] + box[2] and
+                                    box[1] <= ink[1] and ink[1] + ink[3] <= box[1] + box[3], f"{name}: ink {ink}")
+                request_close(program.window_id)
+                self.assertEqual(program.exit_code(), 0)
+    def test_the_window_is_known_by_the_launcher_entrys_id(self):
+        program = self.start_on_own_display()
+        self.assertEqual(x_property(program.window_id, "WM_CLASS").strip(),
+                         'WM_CLASS = "ru.konverter.Converter", "ru.konverter.Converter"')
+
+    def test_the_window_manager_gets_the_programs_icon_in_every_size(self):
+        program = self.start_on_own_display()
+        text = x_property(program.window_id, "_NET_WM_ICON", "32c")
+        values = [int(v) for v in text.split("=", 1)[1].replace(",", " ").split()]
+        icons = {}
+        while values:
+            width, height = values[0], values[1]
+            pixels = values[2:2 + width * height]
+            values = values[2 + width * height:]
+            icons[(width, height)] = [((p >> 24) & 255, (p >> 16) & 255, (p >> 8) & 255, p & 255) for p in pixels]
+        self.assertEqual(sorted(icons), [(s, s) for s in (16, 24, 32, 48, 256)])
+        for size in (16, 24, 32, 48, 256):
+            side, expected = png_pixels(os.path.join(ICONS, f"converter-{size}.png"))
+            shown = [(a, r * a // 255, g * a // 255, b * a // 255) for a, r, g, b in icons[(side, side)]]
+            # Premultiplied on the way: a channel may differ by one where the pixel is translucent.
+            worst = max(max(abs(x - y) for x, y in zip(p, q)) for p, q in zip(shown, expected))
+            self.assertLessEqual(worst, 2, f"the {size} px icon")
+
+
+if __name__ == "__main__":
+    unittest.main(argv=sys.argv[:1], verbosity=2)
