@@ -2,6 +2,7 @@
 target_sources(vcl PRIVATE
     qt/Displays.cpp
     qt/EditWidget.cpp
+    qt/ProgramIcon.cpp
     qt/QtApplication.cpp
     qt/QtButton.cpp
     qt/QtEdit.cpp

@@ -6,19 +6,12 @@
 
 #include <QAccessible>
 #include <QApplication>
-#include <QDir>
-#include <QIcon>
-#include <QImage>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QPixmap>
-#include <QResource>
 #include <QTranslator>
 
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 
 namespace {
@@ -36,24 +29,6 @@ void reportFatalToolkitError(QtMsgType type, const QMessageLogContext&, const QS
         std::fprintf(stderr, "%s: %s\n", terminalName.c_str(), LostDisplaysMessage(displays).c_str());
         std::_Exit(0);
     }
-}
-
-// The window icon in every size the program has, from pixels decoded when it was built: decoding
-// images here would cost more than all the rest of what the program adds to the toolkit's start.
-QIcon applicationIcon() {
-    QIcon icon;
-    for (const QString& name : QDir(QStringLiteral(":/MAINICON")).entryList(QDir::Files)) {
-        const QResource pixels(QStringLiteral(":/MAINICON/") + name);
-        const auto side = static_cast<int>(std::sqrt(static_cast<double>(pixels.size() / 4)));
-        if (pixels.compressionAlgorithm() != QResource::NoCompression || side == 0 ||
-            qint64(side) * side * 4 != pixels.size()) {
-            continue;
-        }
-        QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
-        std::memcpy(image.bits(), pixels.data(), static_cast<std::size_t>(pixels.size()));
-        icon.addPixmap(QPixmap::fromImage(std::move(image)));
-    }
-    return icon;
 }
 
 class Application final : public ApplicationPeer {
@@ -90,7 +65,6 @@ public:
         }
 
         QApplication::setApplicationDisplayName(QString());
-        QApplication::setWindowIcon(applicationIcon());
     }
 
     void Run() override {

@@ -1,3 +1,4 @@
+#include "ProgramIcon.h"
 #include "QtAccessibility.h"
 #include "QtString.h"
 #include "WidgetPeer.h"
@@ -53,7 +54,11 @@ public:
     }
     // Every window has its own taskbar entry here.
     void SetOnTaskBar(bool) override {}
-    void Show() override { widget()->show(); }
+    void Show() override {
+        widget()->winId(); // the native window first, then its icon: the icon goes to it once
+        InstallProgramIcon();
+        widget()->show();
+    }
     bool Visible() const override { return widget()->isVisible(); }
     void Close() override { widget()->close(); }
     bool HasFocusedControl() const override { return widget()->focusWidget() != nullptr; }

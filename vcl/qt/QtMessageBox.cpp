@@ -1,3 +1,4 @@
+#include "ProgramIcon.h"
 #include "QtString.h"
 #include "vcl/backend/Peers.h"
 
@@ -38,6 +39,7 @@ int Box::Show(const UnicodeString& title, const UnicodeString& text, MessageIcon
         std::fprintf(stderr, "%s: %s\n", title.ToUtf8().c_str(), text.ToUtf8().c_str());
         return escapeResult;
     }
+    InstallProgramIcon(); // a box may come before any window
     QWidget* owner = QApplication::activeWindow();
     QMessageBox box(toQtIcon(icon), ToQString(title), ToQString(text), QMessageBox::NoButton,
                     owner);
