@@ -4,17 +4,17 @@ the class it is known by, and the icon it gives the window manager.
 
 These tests mean X: the program runs as an X client in an X server of the test's own (WAYLAND_DISPLAY
 is unset). Run under dbus-run-session, with Debian's python3 (which has pyatspi)."""
-import ctypes
-import ctypes.util
 import os
-import subprocess
+import struct
 import sys
 import unittest
+import zlib
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tools"))
 from e2e_test import Program, descendants, request_close  # noqa: E402
 from xdisplay import Display  # noqa: E402
+from xlib import XConnection  # noqa: E402
 
 import pyatspi
 
@@ -32,33 +32,11 @@ CAPTIONS = [("Введите цену в долларах, курс и щелк�
 TEXT_HEIGHT = 13
 
 
-class XConnection:
-    """An open connection to the X server: while one is open, the server keeps its resources (an
-    X server resets, and forgets them, when its last client goes)."""
-
-    def __init__(self):
-        self.xlib = ctypes.CDLL(ctypes.util.find_library("X11"))
-        self.xlib.XOpenDisplay.restype = ctypes.c_void_p
-        self.xlib.XOpenDisplay.argtypes = [ctypes.c_char_p]
-        self.xlib.XCloseDisplay.argtypes = [ctypes.c_void_p]
-        self.display = self.xlib.XOpenDisplay(None)
-        assert self.display, "no X display"
-
-    def close(self):
-        self.xlib.XCloseDisplay(self.display)
-
-
 class Screenshot:
     """A window's pixels, as the X server holds them."""
 
-    def __init__(self, window_id):
-        self.width, self.height = x_geometry(window_id)[2:]
-        self.rgb = subprocess.run(["import", "-window", str(window_id), "-depth", "8", "rgb:-"],
-                                  capture_output=True, check=True).stdout
-
-    def pixel(self, x, y):
-        i = (y * self.width + x) * 3
-        return self.rgb[i:i + 3]
+    def __init__(self, connection, window_id):
+        self.width, self.height, self.pixel = connection.pixels(window_id)
 
     def drawn(self, around, margin):
         """The smallest rectangle (x, y, w, h) that holds every pixel that differs from the window's
@@ -74,25 +52,37 @@ class Screenshot:
         return (min(xs), min(ys), max(xs) - min(xs) + 1, max(ys) - min(ys) + 1) if xs else None
 
 
-def x_geometry(window_id):
-    """The window's size and its place on the screen, as the X server has them."""
-    info = subprocess.run(["xwininfo", "-id", str(window_id)], capture_output=True, text=True, check=True).stdout
-    field = {line.split(":")[0].strip(): line.split(":")[1].strip() for line in info.splitlines() if ":" in line}
-    return (int(field["Absolute upper-left X"]), int(field["Absolute upper-left Y"]), int(field["Width"]),
-            int(field["Height"]))
-
-
-def x_property(window_id, name, form="8s"):
-    return subprocess.run(["xprop", "-id", str(window_id), "-notype", "-len", "100000000", "-f", name, form, name],
-                          capture_output=True, text=True, check=True).stdout
-
-
 def png_pixels(path):
-    """(side, [premultiplied (a, r, g, b)]) of a square PNG, decoded by ImageMagick."""
-    raw = subprocess.run(["convert", path, "-depth", "8", "RGBA:-"], capture_output=True, check=True).stdout
-    side = int((len(raw) // 4) ** 0.5)
-    return side, [(a, r * a // 255, g * a // 255, b * a // 255)
-                  for r, g, b, a in (raw[i:i + 4] for i in range(0, len(raw), 4))]
+    """(side, [premultiplied (a, r, g, b)]) of a square, 8-bit RGBA, non-interlaced PNG."""
+    with open(path, "rb") as file:
+        data = file.read()
+    chunks, at = {}, 8
+    while at < len(data):
+        length, kind = struct.unpack(">I4s", data[at:at + 8])
+        chunks[kind] = chunks.get(kind, b"") + data[at + 8:at + 8 + length]
+        at += 12 + length
+    width, height, depth, colour, _, _, interlace = struct.unpack(">IIBBBBB", chunks[b"IHDR"])
+    assert (depth, colour, interlace, width) == (8, 6, 0, height), f"{path}: not a square 8-bit RGBA PNG"
+    raw, stride, rows, previous = zlib.decompress(chunks[b"IDAT"]), width * 4, [], bytearray(width * 4)
+    for y in range(height):
+        kind, line = raw[y * (stride + 1)], bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+        for i in range(stride):
+            left = line[i - 4] if i >= 4 else 0
+            up, corner = previous[i], previous[i - 4] if i >= 4 else 0
+            if kind == 1:
+                line[i] = (line[i] + left) & 255
+            elif kind == 2:
+                line[i] = (line[i] + up) & 255
+            elif kind == 3:
+                line[i] = (line[i] + (left + up) // 2) & 255
+            elif kind == 4:
+                p = left + up - corner
+                pa, pb, pc = abs(p - left), abs(p - up), abs(p - corner)
+                line[i] = (line[i] + (left if pa <= pb and pa <= pc else up if pb <= pc else corner)) & 255
+        rows.append(line)
+        previous = line
+    return width, [(a, r * a // 255, g * a // 255, b * a // 255)
+                   for line in rows for r, g, b, a in (line[i:i + 4] for i in range(0, stride, 4))]
 
 
 class WindowOnX(unittest.TestCase):
@@ -103,23 +93,23 @@ class WindowOnX(unittest.TestCase):
     def start_on_own_display(self, resources=None, **environment):
         display = Display()
         self.addCleanup(display.close)
-        os.environ["DISPLAY"] = display.name  # for xdotool, xrdb and the program
-        connection = XConnection()
-        self.addCleanup(connection.close)
+        os.environ["DISPLAY"] = display.name  # for xdotool, Xlib and the program
+        self.x = XConnection()
+        self.addCleanup(self.x.close)
         if resources:
-            subprocess.run(["xrdb", "-nocpp", "-merge"], input=resources.encode(), check=True)
+            self.x.set_resources(resources)
         program = Program(environment=environment)
         self.addCleanup(program.stop)
         return program
 
     def test_at_twice_the_scale_the_window_and_every_control_are_twice_their_size(self):
         for how, resources, environment in [("QT_SCALE_FACTOR=2", None, {"QT_SCALE_FACTOR": "2"}),
-                                            ("Xft.dpi: 192", "Xft.dpi: 192\n", {})]:
+                                            ("Xft.dpi: 192", "Xft.dpi:\t192\n", {})]:
             with self.subTest(how):
                 program = self.start_on_own_display(resources, **environment)
-                self.assertEqual(x_geometry(program.window_id)[2:], (780, 688), how)
+                self.assertEqual(self.x.geometry(program.window_id)[2:], (780, 688), how)
                 # What the X server shows: each edit's and button's frame, exactly where it belongs.
-                shot = Screenshot(program.window_id)
+                shot = Screenshot(self.x, program.window_id)
                 for role, name, (x, y, w, h) in FIXED:
                     if role != pyatspi.ROLE_LABEL:
                         self.assertEqual(shot.drawn((2 * x, 2 * y, 2 * w, 2 * h), margin=8),
@@ -150,13 +140,11 @@ class WindowOnX(unittest.TestCase):
                 self.assertEqual(program.exit_code(), 0)
     def test_the_window_is_known_by_the_launcher_entrys_id(self):
         program = self.start_on_own_display()
-        self.assertEqual(x_property(program.window_id, "WM_CLASS").strip(),
-                         'WM_CLASS = "ru.konverter.Converter", "ru.konverter.Converter"')
+        self.assertEqual(self.x.window_class(program.window_id), ("ru.konverter.Converter", "ru.konverter.Converter"))
 
     def test_the_window_manager_gets_the_programs_icon_in_every_size(self):
         program = self.start_on_own_display()
-        text = x_property(program.window_id, "_NET_WM_ICON", "32c")
-        values = [int(v) for v in text.split("=", 1)[1].replace(",", " ").split()]
+        values = self.x.cardinals(program.window_id, "_NET_WM_ICON")
         icons = {}
         while values:
             width, height = values[0], values[1]
