@@ -12,11 +12,11 @@ void TControl::AdoptPeer(std::unique_ptr<ControlPeer> peer) {
 
 void TControl::SetParent(TWinControl* parent) {
     parent_ = parent;
+    peer_->SetParent(parent != nullptr ? parent->ContainerPeer() : nullptr);
     if (parent != nullptr) {
         font_ = parent->Font(); // a control takes its parent's font
         peer_->SetFont(font_);
     }
-    peer_->SetParent(parent != nullptr ? parent->ContainerPeer() : nullptr);
 }
 
 void TControl::SetBounds(int left, int top, int width, int height) {

@@ -22,7 +22,13 @@ public:
     void SetBounds(const Bounds& b) override {
         widget_->setGeometry(b.left, b.top, b.width, b.height);
     }
-    void SetFont(const TFont& font) override { widget_->setFont(ToQFont(font)); }
+    // A widget that already shows the font (its parent's, say) is left to inherit it.
+    void SetFont(const TFont& font) override {
+        const QFont wanted = ToQFont(font);
+        if (widget_->font() != wanted) {
+            widget_->setFont(wanted);
+        }
+    }
     void* NativeHandle() const override { return widget_.data(); }
 
 protected:
