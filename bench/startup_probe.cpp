@@ -1,12 +1,12 @@
-// Starts programs again and again on the X display it is given, in turn (round-robin, so that a
-// change in the machine's load falls on all of them alike), and watches the X server: the time from
-// a process's start to its first top-level window being mapped, and to that window's first paint
-// (the first damage the program draws into it), then the program's resident memory once the window
-// is shown. One line per run: index mapped_ms painted_ms rss_kib, where index is the program's
-// place on the command line, from 0.
+// Starts programs in turn, round after round, on the X display it is given (so that a change in the
+// machine's load falls on all of them alike), and watches the X server: for each start the time
+// from the process's start to its first window of a real size being mapped, and to that window's
+// first paint (the first damage drawn into it), then the program's resident memory once the window
+// is shown. Windows of any kind count, managed or not, as Wine may map its windows either way. One
+// line per measured start: program_index mapped_ms painted_ms rss_kib, the index counting from 0 in
+// the order the programs are given. Warm-up rounds come first and print nothing.
 //
-//   startup_probe RUNS WARMUP program...
-#include <X11/Xatom.h>
+//   startup_probe ROUNDS WARMUP program [arguments...] [-- program [arguments...]]...
 #include <X11/Xlib.h>
 #include <X11/extensions/Xdamage.h>
 
@@ -23,8 +23,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -32,6 +32,7 @@ using Clock = std::chrono::steady_clock;
 
 // The exit code of a child that could not run the program it was given.
 constexpr int cannotStart = 127;
+constexpr int smallestWindow = 64; // smaller mapped windows are helpers, not the program's window
 
 [[noreturn]] void fail(const char* call) {
     std::fprintf(stderr, "startup_probe: %s: %s\n", call, std::strerror(errno));
@@ -80,14 +81,15 @@ struct Run {
 // negative id, which would signal a whole group), and only while that child is not yet collected.
 class Child {
 public:
-    explicit Child(char** command) {
+    explicit Child(char* const* command) {
         pid_ = fork();
         if (pid_ < 0) {
             fail("fork");
         }
         if (pid_ == 0) {
-            const int quiet = open("/dev/null", O_WRONLY);
-            if (quiet < 0 || dup2(quiet, STDOUT_FILENO) < 0 || dup2(quiet, STDERR_FILENO) < 0) {
+            const int quiet = open("/dev/null", O_RDWR);
+            if (quiet < 0 || dup2(quiet, STDIN_FILENO) < 0 || dup2(quiet, STDOUT_FILENO) < 0 ||
+                dup2(quiet, STDERR_FILENO) < 0) {
                 _exit(cannotStart);
             }
             execvp(command[0], command);
@@ -131,8 +133,7 @@ private:
     int status_ = 0;
 };
 
-Run measure(Display* display, int damageEvent, char* program) {
-    char* command[] = {program, nullptr};
+Run measure(Display* display, int damageEvent, const std::vector<char*>& command) {
     Run run;
     XSync(display, False);
     while (XPending(display) != 0) { // nothing left over from the previous run
@@ -140,11 +141,10 @@ Run measure(Display* display, int damageEvent, char* program) {
         XNextEvent(display, &stale);
     }
     const auto start = Clock::now();
-    Child child(command);
-    std::set<Window> candidates;
+    Child child(command.data());
     Window shown = 0;
     XEvent event;
-    const auto deadline = start + std::chrono::seconds(20);
+    const auto deadline = start + std::chrono::seconds(30);
     while (run.painted < 0 && Clock::now() < deadline) {
         if (!nextEvent(display, event, 50)) {
             if (child.ended()) {
@@ -152,13 +152,16 @@ Run measure(Display* display, int damageEvent, char* program) {
             }
             continue;
         }
-        if (event.type == CreateNotify && !event.xcreatewindow.override_redirect) {
-            // Watch every new top-level from its creation, so that no paint is missed.
-            candidates.insert(event.xcreatewindow.window);
+        if (event.type == CreateNotify) {
+            // Watched from its creation, so that no paint is missed.
             XDamageCreate(display, event.xcreatewindow.window, XDamageReportNonEmpty);
-        } else if (event.type == MapNotify && shown == 0 && candidates.count(event.xmap.window) != 0) {
-            shown = event.xmap.window;
-            run.mapped = millisecondsSince(start);
+        } else if (event.type == MapNotify && shown == 0) {
+            XWindowAttributes attributes{};
+            if (XGetWindowAttributes(display, event.xmap.window, &attributes) != 0 &&
+                attributes.width >= smallestWindow && attributes.height >= smallestWindow) {
+                shown = event.xmap.window;
+                run.mapped = millisecondsSince(start);
+            }
         } else if (event.type == damageEvent + XDamageNotify) {
             const auto& damage = reinterpret_cast<const XDamageNotifyEvent&>(event);
             if (shown != 0 && damage.drawable == shown) {
@@ -188,14 +191,30 @@ int ignoreErrors(Display*, XErrorEvent*) { return 0; }
 
 int main(int argc, char** argv) {
     if (argc < 4) {
-        std::fprintf(stderr, "usage: startup_probe RUNS WARMUP program...\n");
+        std::fprintf(stderr, "usage: startup_probe ROUNDS WARMUP program [arguments...] "
+                             "[-- program [arguments...]]...\n");
         return 2;
     }
-    const int runs = std::atoi(argv[1]);
+    const int rounds = std::atoi(argv[1]);
     const int warmup = std::atoi(argv[2]);
-    if (runs < 1 || warmup < 0) {
-        std::fprintf(stderr, "startup_probe: RUNS must be at least 1 and WARMUP at least 0\n");
+    if (rounds < 1 || warmup < 0) {
+        std::fprintf(stderr, "startup_probe: ROUNDS must be at least 1 and WARMUP at least 0\n");
         return 2;
+    }
+    std::vector<std::vector<char*>> programs(1);
+    for (int i = 3; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--") == 0) {
+            programs.emplace_back();
+        } else {
+            programs.back().push_back(argv[i]);
+        }
+    }
+    for (auto& command : programs) {
+        if (command.empty()) {
+            std::fprintf(stderr, "startup_probe: an empty program\n");
+            return 2;
+        }
+        command.push_back(nullptr);
     }
     Display* display = XOpenDisplay(nullptr);
     if (display == nullptr) {
@@ -210,15 +229,15 @@ int main(int argc, char** argv) {
         return 1;
     }
     XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
-    for (int i = 0; i < warmup + runs; ++i) {
-        for (int program = 3; program < argc; ++program) {
-            const Run run = measure(display, damageEvent, argv[program]);
+    for (int round = 0; round < warmup + rounds; ++round) {
+        for (std::size_t index = 0; index < programs.size(); ++index) {
+            const Run run = measure(display, damageEvent, programs[index]);
             if (run.painted < 0) {
-                std::fprintf(stderr, "startup_probe: %s showed no window\n", argv[program]);
+                std::fprintf(stderr, "startup_probe: %s showed no window\n", programs[index][0]);
                 return 1;
             }
-            if (i >= warmup) {
-                std::printf("%d %.2f %.2f %ld\n", program - 3, run.mapped, run.painted, run.rss);
+            if (round >= warmup) {
+                std::printf("%zu %.2f %.2f %ld\n", index, run.mapped, run.painted, run.rss);
                 std::fflush(stdout);
             }
         }
