@@ -68,7 +68,8 @@ class Program:
         # These tests mean X: an X client in the test's own X server, even where the desktop
         # session around them is Wayland (WAYLAND_DISPLAY would take the window there).
         env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", LANG=locale, LC_ALL=locale,
-                   QT_QPA_PLATFORM="xcb", **(environment or {}))
+                   QT_QPA_PLATFORM="xcb")
+        env.update(environment or {})
         env.pop("WAYLAND_DISPLAY", None)
         self.process = subprocess.Popen([PROGRAM, *arguments], env=env, stdout=subprocess.DEVNULL,
                                         stderr=subprocess.DEVNULL)

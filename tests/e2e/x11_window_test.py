@@ -138,8 +138,9 @@ class WindowOnX(unittest.TestCase):
                                     box[1] <= ink[1] and ink[1] + ink[3] <= box[1] + box[3], f"{name}: ink {ink}")
                 request_close(program.window_id)
                 self.assertEqual(program.exit_code(), 0)
-    def test_the_window_is_known_by_the_launcher_entrys_id(self):
-        program = self.start_on_own_display()
+    def test_in_an_x_session_it_is_an_x_client_known_by_the_launcher_entrys_id(self):
+        # No platform named, as on a user's X desktop: the program finds the X server by itself.
+        program = self.start_on_own_display(QT_QPA_PLATFORM="", XDG_SESSION_TYPE="x11")
         self.assertEqual(self.x.window_class(program.window_id), ("ru.konverter.Converter", "ru.konverter.Converter"))
 
     def test_the_window_manager_gets_the_programs_icon_in_every_size(self):
