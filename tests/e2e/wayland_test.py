@@ -29,9 +29,13 @@ class Weston:
 
     def __init__(self, display):
         self.runtime = tempfile.mkdtemp(prefix="wayland-test-")
+        version = subprocess.run(["weston", "--version"], capture_output=True, text=True, check=True).stdout
+        # Weston 12 renamed its backends and renderer options (Debian 12 has 10, Debian 13 has 14).
+        modern = int(re.search(r"(\d+)\.", version).group(1)) >= 12
+        options = ["--backend=x11", "--renderer=pixman"] if modern else ["--backend=x11-backend.so", "--use-pixman"]
         self.server = subprocess.Popen(
-            ["weston", "--no-config", "--backend=x11-backend.so", f"--socket={self.SOCKET}", "--width=1024",
-             "--height=768", "--use-pixman", "--idle-time=0"],
+            ["weston", "--no-config", *options, f"--socket={self.SOCKET}", "--width=1024", "--height=768",
+             "--idle-time=0"],
             env=dict(display.env, XDG_RUNTIME_DIR=self.runtime), stdout=subprocess.DEVNULL,
             stderr=subprocess.DEVNULL)
         wait_for(lambda: os.path.exists(os.path.join(self.runtime, self.SOCKET)), "weston's socket")
