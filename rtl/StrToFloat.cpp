@@ -3,6 +3,7 @@
 #include "BigUnsigned.h"
 #include "Exception.h"
 #include "FormatSettings.h"
+#include "QuotedValue.h"
 
 #include <cfloat>
 #include <cmath>
@@ -39,11 +40,11 @@ bool isDigit(char16_t c) {
 }
 
 [[noreturn]] void notANumber(const UnicodeString& text) {
-    throw EConvertError(UnicodeString(u"Значение «") + text + u"» не является числом");
+    throw EConvertError(UnicodeString(u"Значение «") + QuotedValue(text) + u"» не является числом");
 }
 
 [[noreturn]] void outOfRange(const UnicodeString& text) {
-    throw EConvertError(UnicodeString(u"Значение «") + text + u"» вне допустимого диапазона");
+    throw EConvertError(UnicodeString(u"Значение «") + QuotedValue(text) + u"» вне допустимого диапазона");
 }
 
 DecimalNumber parse(const UnicodeString& text) {

@@ -2,6 +2,7 @@
 #include "DecimalSeparator.h"
 #include "Raised.h"
 #include "rtl/Exception.h"
+#include "rtl/QuotedValue.h"
 
 #include <gtest/gtest.h>
 
@@ -63,10 +64,10 @@ struct Refused {
 };
 
 std::u16string notANumber(const std::u16string& text) {
-    return u"Значение «" + text + u"» не является числом";
+    return u"Значение «" + QuotedValue(text).Units() + u"» не является числом";
 }
 std::u16string outOfRange(const std::u16string& text) {
-    return u"Значение «" + text + u"» вне допустимого диапазона";
+    return u"Значение «" + QuotedValue(text).Units() + u"» вне допустимого диапазона";
 }
 
 TEST(StrToFloat, RefusesWhatIsNotANumberOrOutOfRangeWithTheTextInItsMessage) {
