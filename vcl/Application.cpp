@@ -1,5 +1,6 @@
 // TApplication: the program's start, its message loop and its error box.
 #include "Forms.h"
+#include "MessageText.h"
 
 #include "Dialogs.h"
 #include "Resources.h"
@@ -98,7 +99,8 @@ void TApplication::Terminate() {
 
 void TApplication::ShowException(const Exception* E) {
     const UnicodeString message = E != nullptr ? E->Message : UnicodeString();
-    TheMessageBoxPeer().Show(Title, message, MessageIcon::Error, {{u"OK", mrOk}}, mrOk);
+    TheMessageBoxPeer().Show(Title, FitMessageText(message), MessageIcon::Error, {{u"OK", mrOk}},
+                             mrOk);
 }
 
 void TApplication::HandleException(TObject* /*Sender*/) {

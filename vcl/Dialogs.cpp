@@ -1,6 +1,7 @@
 #include "Dialogs.h"
 
 #include "Forms.h"
+#include "MessageText.h"
 #include "backend/Peers.h"
 
 namespace {
@@ -77,5 +78,6 @@ int MessageDlg(const UnicodeString& Msg, TMsgDlgType DlgType, TMsgDlgButtons But
     if (!Buttons.Contains(mbCancel)) {
         escapeResult = buttons.size() == 1 ? buttons.front().result : mrNone;
     }
-    return TheMessageBoxPeer().Show(titleOf(DlgType), Msg, iconOf(DlgType), buttons, escapeResult);
+    return TheMessageBoxPeer().Show(titleOf(DlgType), FitMessageText(Msg), iconOf(DlgType), buttons,
+                                    escapeResult);
 }

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -34,6 +35,9 @@ struct SeenBox {
     QStringList buttons;
     bool modal;
     QWidget* focusBefore;
+    QRect frame;        // on the screen, the window's frame included
+    QRect firstButton;  // on the screen
+    QRect screen;       // the part of the box's screen that windows may use
 };
 
 // A fresh converter window, shown and active, made the way the program makes it.
@@ -74,8 +78,17 @@ protected:
             for (QAbstractButton* button : box->buttons()) {
                 captions << button->text();
             }
-            seen = SeenBox{box->windowTitle(), box->text(),    box->icon(), box->textFormat(),
-                           captions,           box->isModal(), nullptr};
+            QAbstractButton* first = box->buttons().first();
+            seen = SeenBox{box->windowTitle(),
+                           box->text(),
+                           box->icon(),
+                           box->textFormat(),
+                           captions,
+                           box->isModal(),
+                           nullptr,
+                           box->frameGeometry(),
+                           QRect(first->mapToGlobal(QPoint(0, 0)), first->size()),
+                           box->screen()->availableGeometry()};
             box->buttons().first()->click();
         });
         poll.start(10);
