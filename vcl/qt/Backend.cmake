@@ -11,7 +11,8 @@ target_sources(vcl PRIVATE
     qt/QtLabel.cpp
     qt/QtMessageBox.cpp
     qt/QtResources.cpp
-    qt/QtString.cpp)
+    qt/QtString.cpp
+    qt/ToolkitExit.cpp)
 target_link_libraries(vcl PUBLIC Qt6::Widgets)
 set_target_properties(vcl PROPERTIES AUTOMOC OFF)
 

@@ -1,5 +1,6 @@
 #include "Displays.h"
 #include "QtAccessibility.h"
+#include "ToolkitExit.h"
 #include "vcl/backend/Peers.h"
 
 #include "rtl/Exception.h"
@@ -10,26 +11,12 @@
 #include <QLocale>
 #include <QTranslator>
 
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 
 namespace {
 
-// The program's name for messages to the terminal, and the displays the toolkit is about to try,
-// set before it starts.
-std::string terminalName;
+// The displays the toolkit is about to try, chosen before it starts.
 DisplayChoice displays;
-
-// The toolkit stops the process when it cannot reach a display; tell the user why, in the
-// program's language, and end as the program always ends. Its other notes while it starts up are
-// for its developers, in English: they are left out.
-void reportFatalToolkitError(QtMsgType type, const QMessageLogContext&, const QString&) {
-    if (type == QtFatalMsg) {
-        std::fprintf(stderr, "%s: %s\n", terminalName.c_str(), LostDisplaysMessage(displays).c_str());
-        std::_Exit(0);
-    }
-}
 
 class Application final : public ApplicationPeer {
 public:
@@ -37,7 +24,6 @@ public:
         if (qApp != nullptr) {
             return;
         }
-        terminalName = identity.title.ToUtf8();
         displays = ChooseDisplays();
         if (const std::string missing = NoDisplayMessage(displays); !missing.empty()) {
             throw Exception(UnicodeString::FromUtf8(missing));
@@ -48,9 +34,8 @@ public:
         // Wayland app id.
         name_ = !identity.id.empty() ? identity.id : identity.name;
         argv_[0] = name_.data();
-        qInstallMessageHandler(reportFatalToolkitError);
+        InstallToolkitExitHandlers(identity.title, LostDisplaysMessage(displays));
         new QApplication(argc_, argv_);
-        qInstallMessageHandler(nullptr);
         QApplication::setApplicationName(QString::fromStdString(name_));
         QApplication::setDesktopFileName(QString::fromStdString(name_));
         QApplication::setQuitOnLastWindowClosed(false);
@@ -69,6 +54,7 @@ public:
 
     void Run() override {
         if (qApp != nullptr) {
+            const RunningMessageLoop running;
             QApplication::exec();
         }
     }
