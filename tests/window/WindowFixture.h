@@ -35,9 +35,9 @@ struct SeenBox {
     QStringList buttons;
     bool modal;
     QWidget* focusBefore;
-    QRect frame;        // on the screen, the window's frame included
-    QRect firstButton;  // on the screen
-    QRect screen;       // the part of the box's screen that windows may use
+    QRect frame;       // on the screen, the window's frame included
+    QRect firstButton; // on the screen
+    QRect screen;      // the part of the box's screen that windows may use
 };
 
 // A fresh converter window, shown and active, made the way the program makes it.

@@ -1,5 +1,6 @@
 # The Qt 6 Widgets backend.
 target_sources(vcl PRIVATE
+    qt/AccessiblePopups.cpp
     qt/Displays.cpp
     qt/EditWidget.cpp
     qt/ProgramIcon.cpp

@@ -1,8 +1,17 @@
 #include "EditWidget.h"
 
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QFocusEvent>
+#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QKeySequence>
+#include <QMenu>
+#include <QStyleHints>
+
+#include <map>
 
 std::optional<char16_t> EditWidget::TypedCharacter(const QKeyEvent& event) {
     const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
@@ -108,4 +117,35 @@ void EditWidget::focusInEvent(QFocusEvent* event) {
     default:
         break;
     }
+}
+
+void EditWidget::contextMenuEvent(QContextMenuEvent* event) {
+    // The toolkit's menu names Ctrl+Z, Ctrl+X, Ctrl+C, Ctrl+V and Ctrl+A beside its actions, but
+    // the key handler cancels every Ctrl+letter before the edit sees it. The menu names the keys
+    // that do work instead, and none where there is none.
+    // The actions are known by their (translated) texts: the toolkit gives them no other name.
+    const std::map<QString, QKeySequence> workingKeys = {
+        {QCoreApplication::translate("QLineEdit", "Cu&t"),
+         QKeySequence(Qt::SHIFT | Qt::Key_Delete)},
+        {QCoreApplication::translate("QLineEdit", "&Copy"),
+         QKeySequence(Qt::CTRL | Qt::Key_Insert)},
+        {QCoreApplication::translate("QLineEdit", "&Paste"),
+         QKeySequence(Qt::SHIFT | Qt::Key_Insert)},
+    };
+    const bool showKeys = QGuiApplication::styleHints()->showShortcutsInContextMenus();
+    QMenu* menu = createStandardContextMenu();
+    for (QAction* action : menu->actions()) {
+        if (action->isSeparator()) {
+            continue;
+        }
+        QString text = action->text();
+        text.truncate(text.indexOf(u'\t') < 0 ? text.size() : text.indexOf(u'\t'));
+        const auto key = workingKeys.find(text);
+        if (showKeys && key != workingKeys.end()) {
+            text += u'\t' + key->second.toString(QKeySequence::NativeText);
+        }
+        action->setText(text);
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
 }

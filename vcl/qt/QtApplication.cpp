@@ -1,3 +1,4 @@
+#include "AccessiblePopups.h"
 #include "Displays.h"
 #include "QtAccessibility.h"
 #include "ToolkitExit.h"
@@ -40,6 +41,7 @@ public:
         QApplication::setDesktopFileName(QString::fromStdString(name_));
         QApplication::setQuitOnLastWindowClosed(false);
         QAccessible::installFactory(AccessibleForm);
+        ShowPopupsToScreenReaders();
 
         // The program speaks Russian whatever the system's language: so do the toolkit's own
         // texts, such as the edit fields' context menu.

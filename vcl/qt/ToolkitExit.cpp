@@ -59,8 +59,8 @@ void InstallToolkitExitHandlers(const UnicodeString& title, const std::string& s
 }
 
 RunningMessageLoop::RunningMessageLoop() {
-    lostLine = programTitle + ": связь с дисплеем «" + displayName() +
-               "» потеряна, программа завершена\n";
+    lostLine =
+        programTitle + ": связь с дисплеем «" + displayName() + "» потеряна, программа завершена\n";
     running = true;
 }
 
