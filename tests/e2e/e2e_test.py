@@ -123,6 +123,11 @@ class Program:
                 found.append((window.name, texts[-1] if texts else ""))
         return found
 
+    def popup_menu(self):
+        app = self.application()
+        return next((a for a in (app.getChildAtIndex(i) for i in range(app.childCount))
+                     if a is not None and a.getRole() == pyatspi.ROLE_POPUP_MENU), None)
+
     def box_buttons(self):
         return [a for w in descendants(self.application()) if w.getRole() in (pyatspi.ROLE_DIALOG, pyatspi.ROLE_ALERT)
                 for a in descendants(w) if a.getRole() == pyatspi.ROLE_PUSH_BUTTON]
@@ -203,7 +208,8 @@ class EndToEnd(unittest.TestCase):
 
     def test_typing_that_is_refused(self):
         program = self.start()
-        for typed, expected in [("1a2", "12"), ("-+., e", "12"), ("цена", "12"), ("3", "123")]:
+        # Letters of other alphabets are not on the virtual keyboard; the window tests type them.
+        for typed, expected in [("1a2", "12"), ("-+., e", "12"), ("3", "123")]:
             program.type(typed)
             wait_for(lambda: program.text_of("Цена ($)") == expected, f"{expected!r} after typing {typed!r}")
         program.copy_to_clipboard("99")
@@ -243,10 +249,15 @@ class EndToEnd(unittest.TestCase):
         program = self.start()
         program.copy_to_clipboard("42")
         program.click_at(program.field("Цена ($)"), button=3)
-        wait_for(lambda: len(program.visible_windows()) > 1, "the context menu's window")
-        # The menu is the toolkit's, in Russian: its paste item is «В&ставить», so the letter с pastes.
-        program.type("с")
+        # The menu is the toolkit's, in Russian, and a screen reader can read it while it is open.
+        menu = wait_for(program.popup_menu, "the context menu on the accessibility bus")
+        items = [a.name for a in descendants(menu) if a.getRole() == pyatspi.ROLE_MENU_ITEM]
+        self.assertEqual(items, ["Отменить действие", "Повторить действие", "Вырезать", "Копировать", "Вставить",
+                                 "Удалить", "Выделить всё"])
+        # Chosen with the mouse: a Cyrillic accelerator letter is not on the virtual keyboard.
+        program.click_at(next(a for a in descendants(menu) if a.name == "Вставить"))
         wait_for(lambda: program.text_of("Цена ($)") == "42", "the text pasted from the menu")
+        wait_for(lambda: program.popup_menu() is None, "the menu to close")
 
     def test_pasted_text_that_is_not_a_number_or_too_large_shows_an_error_and_keeps_the_line(self):
         program = self.start()

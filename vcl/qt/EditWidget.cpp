@@ -122,8 +122,8 @@ void EditWidget::focusInEvent(QFocusEvent* event) {
 void EditWidget::contextMenuEvent(QContextMenuEvent* event) {
     // The toolkit's menu names Ctrl+Z, Ctrl+X, Ctrl+C, Ctrl+V and Ctrl+A beside its actions, but
     // the key handler cancels every Ctrl+letter before the edit sees it. The menu names the keys
-    // that do work instead, and none where there is none.
-    // The actions are known by their (translated) texts: the toolkit gives them no other name.
+    // that do work instead, and none where there is none. The actions are known by their
+    // (translated) texts: the toolkit gives them no other name.
     const std::map<QString, QKeySequence> workingKeys = {
         {QCoreApplication::translate("QLineEdit", "Cu&t"),
          QKeySequence(Qt::SHIFT | Qt::Key_Delete)},
@@ -132,19 +132,20 @@ void EditWidget::contextMenuEvent(QContextMenuEvent* event) {
         {QCoreApplication::translate("QLineEdit", "&Paste"),
          QKeySequence(Qt::SHIFT | Qt::Key_Insert)},
     };
-    const bool showKeys = QGuiApplication::styleHints()->showShortcutsInContextMenus();
     QMenu* menu = createStandardContextMenu();
     for (QAction* action : menu->actions()) {
-        if (action->isSeparator()) {
-            continue;
-        }
         QString text = action->text();
-        text.truncate(text.indexOf(u'\t') < 0 ? text.size() : text.indexOf(u'\t'));
-        const auto key = workingKeys.find(text);
-        if (showKeys && key != workingKeys.end()) {
-            text += u'\t' + key->second.toString(QKeySequence::NativeText);
+        const qsizetype hint = text.indexOf(u'\t');
+        if (hint >= 0) {
+            text.truncate(hint);
+            action->setText(text);
         }
-        action->setText(text);
+        // As the action's own key, not part of its text: the menu shows it where the desktop
+        // shows keys in context menus, and a screen reader reads it apart from the name.
+        const auto key = workingKeys.find(text);
+        if (key != workingKeys.end()) {
+            action->setShortcut(key->second);
+        }
     }
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(event->globalPos());
