@@ -8,44 +8,61 @@ namespace {
 bool isHighSurrogate(char16_t c) {
     return c >= 0xD800 && c <= 0xDBFF;
 }
+bool isLowSurrogate(char16_t c) {
+    return c >= 0xDC00 && c <= 0xDFFF;
+}
 
-// One line of the text broken into lines that fit.
-void wrap(std::u16string_view line, std::vector<std::u16string>& out) {
-    const auto limit = static_cast<std::size_t>(maxMessageLineLength);
-    while (line.size() > limit) {
-        std::size_t cut = line.rfind(u' ', limit);
-        std::size_t next = cut + 1;
-        if (cut == std::u16string_view::npos || cut == 0) {
-            cut = isHighSurrogate(line[limit - 1]) ? limit - 1 : limit;
-            next = cut;
+constexpr auto limit = static_cast<std::size_t>(maxMessageLineLength);
+constexpr auto maxRows = static_cast<std::size_t>(maxMessageLines);
+
+// The text's lines, with every word longer than a line broken into lines of its own: the box
+// wraps lines at spaces itself, but cannot break a word.
+std::vector<std::u16string> lines(const std::u16string& text) {
+    std::vector<std::u16string> out(1);
+    std::size_t word = 0; // characters since the last space
+    for (const char16_t c : text) {
+        if (out.size() > maxRows) {
+            break; // more lines than any box shows
         }
-        out.emplace_back(line.substr(0, cut));
-        line.remove_prefix(next);
+        if (c == u'\n') {
+            out.emplace_back();
+            word = 0;
+            continue;
+        }
+        if (!isLowSurrogate(c) && c != u' ' && word == limit) {
+            out.emplace_back();
+            word = 0;
+        }
+        out.back() += c;
+        word = c == u' ' ? 0 : word + (isLowSurrogate(c) ? 0 : 1);
     }
-    out.emplace_back(line);
+    return out;
 }
 
 } // namespace
 
 UnicodeString FitMessageText(const UnicodeString& text) {
-    const std::u16string& units = text.Units();
-    std::vector<std::u16string> lines;
-    std::size_t start = 0;
-    while (lines.size() <= static_cast<std::size_t>(maxMessageLines)) {
-        const std::size_t end = units.find(u'\n', start);
-        wrap(std::u16string_view(units).substr(start, end - start), lines);
-        if (end == std::u16string::npos) {
+    std::u16string out;
+    std::size_t rows = 0;
+    bool first = true;
+    for (const std::u16string& line : lines(text.Units())) {
+        const std::size_t needed = line.empty() ? 1 : (line.size() + limit - 1) / limit;
+        if (rows + needed > maxRows) {
+            // What still fits of this line, and an ellipsis for everything after it.
+            std::size_t kept = (maxRows - rows) * limit;
+            kept = kept > 0 ? kept - 1 : 0;
+            if (kept > 0 && isHighSurrogate(line[kept - 1])) {
+                --kept;
+            }
+            if (kept > 0) {
+                out += (first ? u"" : u"\n") + line.substr(0, kept);
+            }
+            out += u"…";
             break;
         }
-        start = end + 1;
-    }
-    if (lines.size() > static_cast<std::size_t>(maxMessageLines)) {
-        lines.resize(maxMessageLines - 1);
-        lines.emplace_back(u"…");
-    }
-    std::u16string out;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        out += (i == 0 ? u"" : u"\n") + lines[i];
+        out += (first ? u"" : u"\n") + line;
+        first = false;
+        rows += needed;
     }
     return out;
 }
