@@ -133,8 +133,9 @@ protected:
     }
     void ChangeStyle(DWORD added, DWORD removed) {
         style_ = (style_ | added) & ~removed;
-        if (Handle() != nullptr) {
-            SetWindowLongPtrW(Handle(), GWL_STYLE, static_cast<LONG_PTR>(style_));
+        if (Handle() != nullptr) { // the window's own style has more in it (WS_VISIBLE)
+            const LONG_PTR style = GetWindowLongPtrW(Handle(), GWL_STYLE);
+            SetWindowLongPtrW(Handle(), GWL_STYLE, (style | LONG_PTR(added)) & ~LONG_PTR(removed));
         }
     }
     // The window, made now if its form has not been shown yet; nullptr while it has no form.
