@@ -77,11 +77,13 @@ class InstallerUnderWine(unittest.TestCase):
         install_folder = "C:" + folder.split("drive_c", 1)[1].replace("/", "\\")
 
         with self.subTest("files"):
+            print(f"installed in {install_folder}:", ", ".join(sorted(os.listdir(folder))))
             self.assertEqual(sorted(os.listdir(folder)), ["converter.exe", "uninstall.exe"])
 
         with self.subTest("shortcut"):
             with open(shortcut, "rb") as link:
                 data = link.read()
+            print("shortcut:", os.path.relpath(shortcut, self.user_folder()), f"({len(data)} bytes)")
             self.assertEqual(data[:4], b"L\0\0\0", "a shell link")
             has_icon_location = int.from_bytes(data[0x14:0x18], "little") & 0x40
             self.assertTrue(has_icon_location)
@@ -105,7 +107,7 @@ class InstallerUnderWine(unittest.TestCase):
             subprocess.run(["wineserver", "-w"], env=self.env, timeout=60)
             driven = subprocess.run([sys.executable, DRIVE, program, INSPECT], env=self.env, stdin=subprocess.DEVNULL,
                                     capture_output=True, text=True, timeout=600)
-            print(driven.stderr.strip().splitlines()[-1] if driven.stderr.strip() else "")
+            print("the installed program, driven:", " ".join(driven.stderr.strip().splitlines()[-3:]))
             self.assertEqual(driven.returncode, 0, driven.stdout + driven.stderr)
 
         # The uninstaller runs a copy of itself from the temporary folder, so it returns at once.
