@@ -107,10 +107,11 @@ class OnWayland(unittest.TestCase):
             program.key("space")
             self.assertEqual(program.exit_code(), 0)
 
-            # It was a Wayland client, named by the launcher entry's id.
+            # It was a Wayland client, named by the launcher entry's id. The client library writes an
+            # object as xdg_toplevel@12 up to Debian 12 and as xdg_toplevel#12 from Debian 13 on.
             log.seek(0)
             traffic = log.read()
-            self.assertEqual(re.findall(r'xdg_toplevel@\d+\.set_app_id\("([^"]*)"\)', traffic)[:1], [APP_ID])
+            self.assertEqual(re.findall(r'xdg_toplevel[@#]\d+\.set_app_id\("([^"]*)"\)', traffic)[:1], [APP_ID])
             self.assertIn('set_title("Конвертер")', traffic)
 
 
