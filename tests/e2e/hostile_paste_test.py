@@ -11,45 +11,14 @@ import unittest
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tools"))
 from e2e_test import Program, descendants  # noqa: E402
+from hostile_pastes import HOSTILE_PASTES, SCREEN, inside  # noqa: E402
 from xdisplay import Display, wait_for  # noqa: E402
 
 import pyatspi
 
-SCREEN = (1280, 800)
-PROSE = ("Цена указана без учёта доставки и налогов. " * 100)[:4000]
-FSI, PDI = "\u2068", "\u2069"
-
-
-def not_a_number(shown):
-    return f"Значение «{shown}» не является числом"
-
-
-# What is pasted (bytes, as the clipboard carries them) and the message the box must say.
-HOSTILE_PASTES = [
-    ("60 lines", "\n".join(["строка"] * 60).encode(), not_a_number(f"{FSI}строка␊строка␊строка…рока␊строка{PDI}")),
-    ("4000 characters", PROSE.encode(), not_a_number(f"{FSI}Цена указана без учё… налогов. Ц{PDI}")),
-    ("32767 digits", b"1" * 32767,
-     f"Значение «{FSI}{'1' * 20}…{'1' * 11}{PDI}» вне допустимого диапазона"),
-    ("32767 newlines", b"\n" * 32767, not_a_number(f"{FSI}{'␊' * 20}…{'␊' * 11}{PDI}")),
-    ("U+202E inside", "1\u202e23".encode(), not_a_number(f"{FSI}1\ufffd23{PDI}")),
-    ("NUL inside", b"1\x002", not_a_number(f"{FSI}1␀2{PDI}")),
-    ("invalid UTF-8", b"1\xff2", not_a_number(f"{FSI}1\ufffd2{PDI}")),
-    ("zero-width space", "1\u200b2".encode(), not_a_number(f"{FSI}1\u200b2{PDI}")),
-    ("combining marks", "1\u0301\u0302".encode(), not_a_number(f"{FSI}1\u0301\u0302{PDI}")),
-    ("an emoji", "5\U0001F4B5".encode(), not_a_number(f"{FSI}5\U0001F4B5{PDI}")),
-    ("fullwidth digits", "１２３".encode(), not_a_number(f"{FSI}１２３{PDI}")),
-]
-
-
 def extents(accessible):
     e = accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
     return e.x, e.y, e.width, e.height
-
-
-def inside(inner, outer):
-    x, y, w, h = inner
-    ox, oy, ow, oh = outer
-    return ox <= x and oy <= y and x + w <= ox + ow and y + h <= oy + oh
 
 
 class HostilePastes(unittest.TestCase):
@@ -75,7 +44,7 @@ class HostilePastes(unittest.TestCase):
         program.type("73")
         program.key("Return", "Return")
         wait_for(lambda: program.result_line() == "100$ = 7300 руб.", "the first result line")
-        for what, pasted, message in HOSTILE_PASTES:
+        for what, pasted, message, _ in HOSTILE_PASTES:
             with self.subTest(what):
                 program.click_at(program.field("Цена ($)"))
                 program.key("End", "shift+Home", "Delete")
