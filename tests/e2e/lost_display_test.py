@@ -26,7 +26,7 @@ class LostDisplay(unittest.TestCase):
                 def windows():
                     return subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(program.pid)],
                                           env=env, capture_output=True, text=True).stdout.split()
-                window = wait_for(windows, "the window")[0]
+                window = wait_for(windows, "the window", timeout=30)[0]
                 if with_box:
                     # Enter moves on from the empty fields to the button, which asks for them.
                     subprocess.run(["xdotool", "windowfocus", "--sync", window], env=env, check=True)
