@@ -1,6 +1,8 @@
 #pragma once
 
+#include "ControlSite.h"
 #include "Dpi.h"
+#include "PeerRegistry.h"
 #include "SharedFonts.h"
 #include "TabletOptions.h"
 #include "Win32String.h"
@@ -8,48 +10,30 @@
 
 #include "vcl/backend/Peers.h"
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
-
-class ControlWindow;
-
-// The form's side of its controls' windows: the form makes them all when it is first shown.
-class ControlHost {
-public:
-    virtual void Adopt(ControlWindow& control) = 0;
-    virtual void Release(ControlWindow& control) = 0;
-    // Makes the windows of the form's controls now, if they are not made yet.
-    virtual void RealizeControls() = 0;
-    virtual int Dpi() const = 0;
-
-protected:
-    ~ControlHost() = default;
-};
 
 // What every control's window does. Until its form is shown the control's settings are only kept;
 // then its window is made once, on the form, at its final place, with its text, style and shared
 // font. Bounds are kept at 96 pixels per inch and scaled to the form's DPI.
 class ControlWindow : public Window {
 public:
-    ~ControlWindow() override {
-        if (host_ != nullptr) {
-            host_->Release(*this);
-        }
-    }
+    ~ControlWindow() override { leave(); }
 
-    // Makes the window on parent, at dpi, if it is not made yet.
-    void Realize(HWND parent, int dpi) {
-        if (Handle() != nullptr) {
+    // Makes the windows of the site's controls, if they are not made yet: the controls in the tab
+    // order first, in that order; then the others, as they came.
+    static void RealizeAll(ControlSite& site) {
+        if (site.realized) {
             return;
         }
-        dpi_ = dpi;
-        nativeFont_ = SharedFont(font_, dpi);
-        CreateControl(windowClass_, style_ | WS_VISIBLE, extendedStyle_, parent, place(dpi), text_,
-                      id_);
-        SendMessageW(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(nativeFont_->Get()), FALSE);
-        if (tabletOptions_) {
-            ApplyTabletOptions(Handle(), *tabletOptions_);
+        site.realized = true;
+        for (ControlWindow* control : site.tabOrder) {
+            control->realize(site.form, site.dpi);
+        }
+        for (ControlWindow* control : site.controls) {
+            control->realize(site.form, site.dpi);
         }
     }
     // The dialog manager's id of the control.
@@ -77,27 +61,28 @@ protected:
           extendedStyle_(extendedStyle) {}
 
     void PlaceOn(FormPeer* form) {
-        auto* host = dynamic_cast<ControlHost*>(form);
-        if (host == host_) {
+        ControlSite* site = PeerRegistration<FormPeer, ControlSite>::Find(form);
+        if (site == site_) {
             return;
         }
-        if (host_ != nullptr) {
-            host_->Release(*this);
-        }
-        host_ = host;
+        leave();
+        site_ = site;
         if (Handle() != nullptr) { // moved after it was made: the rare way
-            if (host != nullptr) {
-                ::SetParent(Handle(), static_cast<HWND>(form->NativeHandle()));
+            if (site != nullptr) {
+                ::SetParent(Handle(), site->form);
                 dpi_ = 0;
-                ApplyDpi(host->Dpi());
+                ApplyDpi(site->dpi);
                 ShowWindow(Handle(), SW_SHOWNA);
             } else {
                 ShowWindow(Handle(), SW_HIDE);
                 ::SetParent(Handle(), ParkingWindow());
             }
         }
-        if (host != nullptr) {
-            host->Adopt(*this);
+        if (site != nullptr) {
+            site->controls.push_back(this);
+            if (site->realized) {
+                realize(site->form, site->dpi);
+            }
         }
     }
     void KeepBounds(const Bounds& bounds) {
@@ -140,14 +125,14 @@ protected:
     }
     // The window, made now if its form has not been shown yet; nullptr while it has no form.
     HWND EnsureHandle() {
-        if (Handle() == nullptr && host_ != nullptr) {
-            host_->RealizeControls();
+        if (Handle() == nullptr && site_ != nullptr) {
+            RealizeAll(*site_);
         }
         return Handle();
     }
     // The DPI the control is shown at, or will be.
     int CurrentDpi() const {
-        return Handle() != nullptr ? dpi_ : host_ != nullptr ? host_->Dpi() : DpiOf(nullptr);
+        return Handle() != nullptr ? dpi_ : site_ != nullptr ? site_->dpi : DpiOf(nullptr);
     }
     // The font the text is shown in, or will be, at the DPI it is shown at.
     const std::shared_ptr<const Font>& CurrentFont() {
@@ -158,6 +143,27 @@ protected:
     }
 
 private:
+    // Makes the window on parent, at dpi, if it is not made yet.
+    void realize(HWND parent, int dpi) {
+        if (Handle() != nullptr) {
+            return;
+        }
+        dpi_ = dpi;
+        nativeFont_ = SharedFont(font_, dpi);
+        CreateControl(windowClass_, style_ | WS_VISIBLE, extendedStyle_, parent, place(dpi), text_,
+                      id_);
+        SendMessageW(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(nativeFont_->Get()), FALSE);
+        if (tabletOptions_) {
+            ApplyTabletOptions(Handle(), *tabletOptions_);
+        }
+    }
+    // Takes the control off its form's lists.
+    void leave() {
+        if (site_ != nullptr) {
+            std::erase(site_->controls, this);
+            std::erase(site_->tabOrder, this);
+        }
+    }
     RECT place(int dpi) const {
         const int left = Scale(bounds_.left, dpi);
         const int top = Scale(bounds_.top, dpi);
@@ -180,7 +186,7 @@ private:
     int id_ = 0;
     int dpi_ = 0;
     std::shared_ptr<const Font> nativeFont_;
-    ControlHost* host_ = nullptr;
+    ControlSite* site_ = nullptr;
 };
 
 // A control's peer on its window.
@@ -195,6 +201,10 @@ public:
 
 protected:
     using ControlWindow::ControlWindow;
+
+private:
+    // Its form finds the window behind the peer in the tab order it is given.
+    PeerRegistration<ControlPeer, ControlWindow> registration_{*this, *this};
 };
 
 // A control that takes the keyboard focus.

@@ -1,13 +1,14 @@
 #include "ChildWindow.h"
 #include "ControlIds.h"
+#include "ControlSite.h"
 #include "Dpi.h"
+#include "PeerRegistry.h"
 #include "TabletOptions.h"
 #include "WindowPeer.h"
 #include "vcl/backend/Peers.h"
 
 #include "rtl/Exception.h"
 
-#include <algorithm>
 #include <vector>
 
 namespace {
@@ -55,20 +56,21 @@ void registerFormClass(WNDPROC procedure) {
 }
 
 // The form's window is made at once, hidden; its controls' windows are made when it is first
-// shown, each once, at its final place, and its size is set then too.
-class Win32Form final : public WindowPeer<FormPeer>, public ControlHost {
+// shown, each once, at its final place, and its size and font are set then too.
+class Win32Form final : public WindowPeer<FormPeer> {
 public:
     explicit Win32Form(PeerEvents& events) : events_(events) {
         registerFormClass(Procedure);
         CreateTopLevel(formClass, formStyle(), formExtendedStyle());
-        dpi_ = DpiOf(Handle());
+        site_.form = Handle();
+        site_.dpi = DpiOf(Handle());
     }
 
     void SetParent(FormPeer*) override {}
     // A window's bounds are its client size; where it appears is the system's choice.
     void SetBounds(const Bounds& bounds) override {
         client_ = bounds;
-        if (realized_) {
+        if (shown_) {
             resize();
         }
     }
@@ -83,17 +85,17 @@ public:
     // The dialog manager tabs through the controls in their window order, which is the order
     // their windows are made in.
     void SetTabOrder(const std::vector<FocusablePeer*>& order) override {
-        tabOrder_.clear();
+        site_.tabOrder.clear();
         int id = firstControlId;
         for (FocusablePeer* peer : order) {
-            if (auto* control = dynamic_cast<ControlWindow*>(peer)) {
+            if (ControlWindow* control = PeerRegistration<ControlPeer, ControlWindow>::Find(peer)) {
                 control->SetId(id++);
-                tabOrder_.push_back(control);
+                site_.tabOrder.push_back(control);
             }
         }
-        if (realized_) {
+        if (site_.realized) {
             HWND previous = HWND_TOP;
-            for (ControlWindow* control : tabOrder_) {
+            for (ControlWindow* control : site_.tabOrder) {
                 SetWindowPos(control->Handle(), previous, 0, 0, 0, 0,
                              SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
                 previous = control->Handle();
@@ -110,7 +112,12 @@ public:
                           onTaskBar ? 0 : reinterpret_cast<LONG_PTR>(ParkingWindow()));
     }
     void Show() override {
-        RealizeControls();
+        if (!shown_) {
+            shown_ = true;
+            makeFont(site_.dpi);
+            resize();
+        }
+        ControlWindow::RealizeAll(site_);
         ShowWindow(Handle(), SW_SHOW);
         UpdateWindow(Handle());
         SetForegroundWindow(Handle());
@@ -127,33 +134,6 @@ public:
             resize();
         }
     }
-
-    void Adopt(ControlWindow& control) override {
-        controls_.push_back(&control);
-        if (realized_) {
-            control.Realize(Handle(), dpi_);
-        }
-    }
-    void Release(ControlWindow& control) override {
-        std::erase(controls_, &control);
-        std::erase(tabOrder_, &control);
-    }
-    // The controls in the tab order first, in that order; then the others, as they came.
-    void RealizeControls() override {
-        if (realized_) {
-            return;
-        }
-        realized_ = true;
-        makeFont(dpi_);
-        resize();
-        for (ControlWindow* control : tabOrder_) {
-            control->Realize(Handle(), dpi_);
-        }
-        for (ControlWindow* control : controls_) {
-            control->Realize(Handle(), dpi_);
-        }
-    }
-    int Dpi() const override { return dpi_; }
 
 protected:
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
@@ -222,32 +202,32 @@ protected:
 private:
     // Fonts and places are made again only when the DPI really changed; whether it did.
     bool rescale(int dpi) {
-        if (dpi == dpi_) {
+        if (dpi == site_.dpi) {
             return false;
         }
-        dpi_ = dpi;
-        if (realized_) {
-            makeFont(dpi_);
-            for (ControlWindow* control : controls_) {
-                control->ApplyDpi(dpi);
-            }
+        site_.dpi = dpi;
+        if (shown_) {
+            makeFont(dpi);
         }
-        return realized_;
+        for (ControlWindow* control : site_.controls) {
+            control->ApplyDpi(dpi); // only a window already made has anything to change
+        }
+        return shown_;
     }
     void resize() {
-        const RECT window =
-            windowRectForClient(Scale(client_.width, dpi_), Scale(client_.height, dpi_), dpi_,
-                                static_cast<DWORD>(GetWindowLongPtrW(Handle(), GWL_EXSTYLE)));
+        const RECT window = windowRectForClient(
+            Scale(client_.width, site_.dpi), Scale(client_.height, site_.dpi), site_.dpi,
+            static_cast<DWORD>(GetWindowLongPtrW(Handle(), GWL_EXSTYLE)));
         SetWindowPos(Handle(), nullptr, 0, 0, window.right - window.left,
                      window.bottom - window.top, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
 
     PeerEvents& events_;
     Bounds client_;
-    std::vector<ControlWindow*> controls_; // as they were placed on the form
-    std::vector<ControlWindow*> tabOrder_;
-    int dpi_ = 96;
-    bool realized_ = false;
+    ControlSite site_;
+    // Its controls find their site through the form's peer.
+    PeerRegistration<FormPeer, ControlSite> registration_{*this, site_};
+    bool shown_ = false; // its size and font are set
     HWND focusBeforeDeactivation_ = nullptr;
 };
 
