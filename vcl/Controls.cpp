@@ -31,6 +31,7 @@ UnicodeString TControl::GetText() const {
 void TControl::SetText(const UnicodeString& text) {
     peer_->SetText(text);
     TextChanged();
+    TextWritten();
 }
 
 void TControl::SetFont(const TFont& font) {

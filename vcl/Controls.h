@@ -44,6 +44,8 @@ protected:
     explicit TControl(TComponent* AOwner);
     void AdoptPeer(std::unique_ptr<ControlPeer> peer);
     virtual void TextChanged() {}
+    // After SetText, whether or not the text differs from the one before.
+    virtual void TextWritten() {}
     virtual void UserDid(UserEvent& /*event*/) {}
 
 private:

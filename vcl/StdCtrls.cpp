@@ -2,6 +2,7 @@
 #include "StdCtrls.h"
 
 #include "Dispatch.h"
+#include "Forms.h"
 
 TLabel::TLabel(TComponent* AOwner) : TControl(AOwner) {
     auto peer = CreateLabelPeer(*this);
@@ -18,6 +19,14 @@ void TLabel::TextChanged() {
     if (autoSize_) {
         const Bounds size = label_->TextSize();
         SetBounds(Left(), Top(), size.width, size.height);
+    }
+}
+
+void TLabel::TextWritten() {
+    // Captions are written before their window is shown; what is written afterwards is news.
+    const auto* form = dynamic_cast<const TForm*>(Parent());
+    if (form != nullptr && form->Visible()) {
+        label_->Announce(GetText());
     }
 }
 

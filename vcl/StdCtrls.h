@@ -4,7 +4,8 @@
 #include "Events.h"
 
 // A caption. With AutoSize it takes the size of its text; without, it keeps its box and cuts a
-// line that does not fit at the right edge.
+// line that does not fit at the right edge. Text written while its window is shown is news, such
+// as a result: it is announced to a screen reader each time, even when it is the same again.
 class TLabel : public TControl {
 public:
     explicit TLabel(TComponent* AOwner);
@@ -19,6 +20,7 @@ public:
 
 protected:
     void TextChanged() override;
+    void TextWritten() override;
 
 private:
     LabelPeer* label_ = nullptr;

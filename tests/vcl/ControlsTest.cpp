@@ -166,6 +166,22 @@ TEST_F(ControlsTest, ClosingTheMainFormEndsTheLoopAndClosingAnotherDoesNot) {
     EXPECT_EQ(Application->MainForm(), nullptr);
 }
 
+TEST_F(ControlsTest, ALabelAnnouncesEveryTextWrittenWhileItsWindowIsShown) {
+    auto* label = place<TLabel>();
+    label->SetText(u"caption");
+    EXPECT_TRUE(ElementOf(*label).announced.empty()) << "set up before the window is shown";
+    form->Show();
+    label->SetText(u"news");
+    label->SetText(u"news");
+    label->SetFont(TFont{});
+    label->SetAutoSize(false);
+    const std::vector<UnicodeString> said{u"news", u"news"};
+    EXPECT_EQ(ElementOf(*label).announced, said) << "each writing, only writing";
+    form->Close();
+    label->SetText(u"after");
+    EXPECT_EQ(ElementOf(*label).announced, said) << "nobody to tell once the window is gone";
+}
+
 TEST_F(ControlsTest, AControlTakesItsParentsFontAndAnAutoSizedLabelItsTextsSize) {
     TFont font = form->Font();
     font.Name = u"Liberation Sans";

@@ -33,6 +33,14 @@ TEST_F(ConverterWindowTest, EnterMovesFromPriceToRateToTheButtonWhichConverts) {
     ElementOf(*Form1->Button1).Click();
     EXPECT_EQ(Form1->Label4->GetText(), UnicodeString(u"100$ = 7300 руб."));
     EXPECT_TRUE(headless::ShownBoxes().empty());
+    // A screen reader is told the line each time a conversion writes it, the same line too;
+    // the captions, written before the window was shown, are not news.
+    ElementOf(*Form1->Button1).Click();
+    const std::vector<UnicodeString> twice(2, u"100$ = 7300 руб.");
+    EXPECT_EQ(ElementOf(*Form1->Label4).announced, twice);
+    for (const TLabel* caption : {Form1->Label1, Form1->Label2, Form1->Label3}) {
+        EXPECT_TRUE(ElementOf(*caption).announced.empty());
+    }
 }
 
 TEST_F(ConverterWindowTest, TheKeyFilterAndNumbersOnlyBothHoldInTheFields) {
@@ -70,6 +78,7 @@ TEST_F(ConverterWindowTest, AnEmptyFieldIsReportedAndThenHasTheFocus) {
         EXPECT_EQ(box.focusBefore, &ElementOf(*Form1->Button1));
         EXPECT_TRUE(focused(Form1->*row.expectedFocus));
         EXPECT_EQ(Form1->Label4->GetText(), UnicodeString(u""));
+        EXPECT_TRUE(ElementOf(*Form1->Label4).announced.empty());
     }
 }
 
@@ -84,6 +93,7 @@ TEST_F(ConverterWindowTest, TextThatIsNotANumberIsAnErrorAndTheLastResultStays) 
     EXPECT_EQ(headless::ShownBoxes()[0].text,
               UnicodeString(u"Значение «12abc» не является числом"));
     EXPECT_EQ(Form1->Label4->GetText(), UnicodeString(u"100$ = 7300 руб."));
+    EXPECT_EQ(ElementOf(*Form1->Label4).announced.size(), 1u) << "a failed conversion says nothing new";
 }
 
 TEST_F(ConverterWindowTest, CaptionsNameTheEditsOnTheirRow) {

@@ -77,6 +77,9 @@ public:
     virtual Bounds TextSize() = 0;
     // The label is the caption of `control`: assistive technology names the control by it.
     virtual void SetCaptionOf(FocusablePeer& control) = 0;
+    // Tells assistive technology that the label now says `text`, to be read out once when the
+    // screen reader has finished what it is saying, wherever the focus is.
+    virtual void Announce(const UnicodeString& text) = 0;
 };
 
 // Reports each typed character, which goes in only as the class layer returns it.

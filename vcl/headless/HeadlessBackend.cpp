@@ -52,6 +52,7 @@ public:
     void SetCaptionOf(FocusablePeer& control) override {
         captionOf = static_cast<const Element*>(control.NativeHandle());
     }
+    void Announce(const UnicodeString& said) override { announced.push_back(said); }
 };
 
 class Edit final : public FocusablePeerOf<EditPeer> {

@@ -32,6 +32,7 @@ public:
     bool numbersOnly = false;           // the hint the class layer gives an edit
     std::vector<Element*> tabOrder;     // a form's
     const Element* captionOf = nullptr; // a label's
+    std::vector<UnicodeString> announced; // what a label told assistive technology, in order
 
     bool Focused() const;
     // Types each character as a keyboard does: the class layer decides what the field takes.

@@ -1,6 +1,7 @@
 # The Qt 6 Widgets backend.
 target_sources(vcl PRIVATE
     qt/AccessiblePopups.cpp
+    qt/Announcement.cpp
     qt/Displays.cpp
     qt/EditWidget.cpp
     qt/ProgramIcon.cpp

@@ -42,6 +42,7 @@ public:
         QApplication::setQuitOnLastWindowClosed(false);
         QAccessible::installFactory(AccessibleForm);
         ShowPopupsToScreenReaders();
+        QAccessible::installFactory(AccessibleNotice);
 
         // The program speaks Russian whatever the system's language: so do the toolkit's own
         // texts, such as the edit fields' context menu.

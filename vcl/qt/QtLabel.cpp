@@ -1,3 +1,4 @@
+#include "QtAccessibility.h"
 #include "QtString.h"
 #include "WidgetPeer.h"
 #include "vcl/backend/Peers.h"
@@ -34,6 +35,7 @@ public:
     void SetCaptionOf(FocusablePeer& control) override {
         label()->setBuddy(static_cast<QWidget*>(control.NativeHandle()));
     }
+    void Announce(const UnicodeString& text) override { ::Announce(label(), ToQString(text)); }
 
 private:
     QLabel* label() const { return static_cast<QLabel*>(widget()); }

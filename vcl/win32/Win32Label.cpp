@@ -28,6 +28,11 @@ public:
     // The system's accessibility names an edit after the static before it in window order; the
     // tab order decides that order here.
     void SetCaptionOf(FocusablePeer&) override {}
+    // The static already holds the text. The system's event for a live region that changed is
+    // what screen readers read out without the focus moving.
+    void Announce(const UnicodeString&) override {
+        NotifyWinEvent(EVENT_OBJECT_LIVEREGIONCHANGED, Handle(), OBJID_CLIENT, CHILDID_SELF);
+    }
 
 private:
     static int unscaledUp(int pixels, int dpi) { return (pixels * 96 + dpi - 1) / dpi; }

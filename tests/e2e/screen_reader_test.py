@@ -1,0 +1,197 @@
+"""The real program with a real screen reader: Orca, as its users run it, listens while a person
+who cannot see the window uses it from the keyboard alone. Each step's keys go in only after the
+previous step has been spoken, as a person listening would wait; what Orca says is read from the
+`SPEECH OUTPUT` lines of its debug log (speech itself is off).
+
+Run under dbus-run-session, with Debian's python3 (which has pyatspi, as Orca does):
+    screen_reader_test.py PROGRAM [TEST ...]"""
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tools"))
+from xdisplay import Display, wait_for  # noqa: E402
+
+PROGRAM = sys.argv[1]
+
+# The typical use with Enter, the result line, the empty-field box, pasted text that is not a
+# number, and exit. Each step: what the person does, then the texts of ours that Orca must say
+# afterwards, in this order (its own words, such as role names and key names, are in the
+# screen reader's language and are not matched). A step that moves the focus expects the
+# control's name: every focus move must be spoken, whatever moved it.
+RESULT = "100$ = 7300 руб."
+STEPS = [
+    ("start", [], ["Конвертер", "Цена ($)"]),
+    ("type", ["1", "0", "0"], ["1", "0", "0"]),
+    ("Enter in the price field", ["Return"], ["Курс (руб/$)"]),
+    ("type", ["7", "3"], ["7", "3"]),
+    ("Enter in the rate field", ["Return"], ["Пересчет"]),
+    ("Enter on the conversion button", ["Return"], [RESULT]),
+    ("the same conversion again", ["Return"], [RESULT]),
+    ("Tab after a conversion", ["Tab"], ["Завершить"]),
+    ("Tab back to the price field", ["Tab"], ["Цена ($)"]),
+    ("Backspace empties it", ["BackSpace"], []),
+    ("Enter in the empty price field", ["Return"], ["Курс (руб/$)"]),
+    ("Enter in the rate field", ["Return"], ["Пересчет"]),
+    ("Enter with the price missing", ["Return"], ["Информация", "Надо ввести цену и курс", "OK"]),
+    ("OK closes the box; the focus is in the price field", ["Return"], ["Цена ($)"]),
+    ("paste text that is not a number", ["paste:12abc"], []),
+    ("Enter in the price field", ["Return"], ["Курс (руб/$)"]),
+    ("Enter in the rate field", ["Return"], ["Пересчет"]),
+    ("Enter converts and fails", ["Return"], ["Конвертер", "Значение «12abc» не является числом", "OK"]),
+    ("OK closes the box", ["Return"], ["Пересчет"]),
+    ("Tab to the exit button", ["Tab"], ["Завершить"]),
+]
+TIMEOUT = 20.0  # seconds for one step to be spoken; a loaded machine is slow, a silent one never speaks
+
+UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: voice=\S+)?\s*(?:\{.*\})?$")
+
+
+class ScreenReader:
+    """Orca with its own preferences, speech off, its debug log on a terminal of its own: Orca
+    writes the log through a buffered file, which a terminal turns into one write a line, so that
+    what it says can be read as it says it."""
+
+    def __init__(self, env):
+        self.preferences = tempfile.mkdtemp(prefix="orca-prefs-")
+        self.terminal, follower = os.openpty()
+        os.set_blocking(self.terminal, False)
+        self.pending = b""
+        self.said = []
+        self.process = subprocess.Popen(
+            ["orca", "--replace", "--user-prefs", self.preferences, "--disable", "speech",
+             "--disable", "braille", "--debug-file", os.ttyname(follower)],
+            env=env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(follower)
+        self.log = []
+        wait_for(lambda: self.read() or any("ORCA: Starting registry" in line for line in self.log),
+                 "Orca to start", timeout=60)
+
+    def read(self):
+        """Takes in what Orca has logged since the last call."""
+        while True:
+            try:
+                chunk = os.read(self.terminal, 65536)
+            except (BlockingIOError, OSError):
+                break
+            if not chunk:
+                break
+            self.pending += chunk
+        *lines, self.pending = self.pending.split(b"\n")
+        for raw in lines:
+            line = raw.decode("utf-8", "replace").rstrip("\r")
+            self.log.append(line)
+            match = UTTERANCE.search(line)
+            if match:
+                self.said.append(match.group(1))
+        return False
+
+    def stop(self):
+        # Orca waits for its next event before it acts on a termination signal.
+        self.process.kill()
+        self.process.wait()
+        self.read()
+        os.close(self.terminal)
+        shutil.rmtree(self.preferences, ignore_errors=True)
+
+
+def find_in_order(said, expected):
+    """How many utterances it takes for the expected texts to be said in this order (several may
+    be in one utterance); None while one is missing."""
+    utterance, offset = 0, 0
+    for text in expected:
+        while utterance < len(said):
+            at = said[utterance].find(text, offset)
+            if at >= 0:
+                offset = at + len(text)
+                break
+            utterance, offset = utterance + 1, 0
+        else:
+            return None
+    return utterance + 1
+
+
+class ScreenReaderTest(unittest.TestCase):
+    locale = "C.UTF-8"
+
+    def setUp(self):
+        self.display = Display()
+        self.addCleanup(self.display.close)
+        self.env = dict(self.display.env, LANG=self.locale, LC_ALL=self.locale, LANGUAGE="",
+                        QT_QPA_PLATFORM="xcb")
+        # An X session: the program and Orca meet on X whatever the developer's desktop is.
+        self.env.pop("WAYLAND_DISPLAY", None)
+        self.env.pop("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", None)  # Orca itself turns it on
+        self.reader = ScreenReader(self.env)
+        self.addCleanup(self.reader.stop)
+        self.program = None
+
+    def tearDown(self):
+        if self.program is not None and self.program.poll() is None:
+            self.program.kill()
+            self.program.wait()
+
+    def start_program(self):
+        self.program = subprocess.Popen([PROGRAM], env=self.env, stdout=subprocess.DEVNULL,
+                                        stderr=subprocess.DEVNULL)
+        window = wait_for(lambda: subprocess.run(
+            ["xdotool", "search", "--onlyvisible", "--pid", str(self.program.pid)],
+            env=self.env, capture_output=True, text=True).stdout.split(), "the window")[0]
+        subprocess.run(["xdotool", "windowfocus", "--sync", window], env=self.env, check=True)
+
+    def act(self, keys):
+        for key in keys:
+            if key.startswith("paste:"):
+                # Orca keeps Insert for its own commands, and the field takes no Ctrl+V: Orca is
+                # told to pass the next key on (Insert+Backspace), and Shift+Insert pastes.
+                # xclip serves the text from the background until the X server goes.
+                subprocess.run(["xclip", "-selection", "clipboard"], input=key[6:].encode(),
+                               env=self.env, stderr=subprocess.DEVNULL, check=True)
+                subprocess.run(["xdotool", "key", "Insert+BackSpace"], env=self.env, check=True)
+                time.sleep(0.5)
+                key = "shift+Insert"
+            subprocess.run(["xdotool", "key", key], env=self.env, check=True)
+
+    def transcript(self):
+        return "\n".join(repr(u) for u in self.reader.said)
+
+    def test_every_step_is_spoken(self):
+        heard = 0  # utterances that earlier steps have accounted for
+        for what, keys, expected in STEPS:
+            self.reader.read()
+            if what == "start":
+                self.start_program()
+            else:
+                self.act(keys)
+            deadline = time.monotonic() + TIMEOUT
+            while True:
+                self.reader.read()
+                used = find_in_order(self.reader.said[heard:], expected)
+                if used is not None or time.monotonic() > deadline:
+                    break
+                time.sleep(0.05)
+            if used is None:
+                self.fail(f"after «{what}» ({' '.join(keys)}) Orca did not say {expected}; it said:\n"
+                          + self.transcript())
+            heard += used
+        # The exit button ends the program with exit code 0.
+        self.act(["space"])
+        self.assertEqual(self.program.wait(timeout=15), 0)
+        self.reader.read()
+        # Each conversion's line was said once, no more: two conversions, two lines.
+        self.assertEqual(sum(RESULT in u for u in self.reader.said), 2, self.transcript())
+
+
+class ScreenReaderInRussianTest(ScreenReaderTest):
+    """The same use with the desktop in Russian: Orca's own words are Russian then."""
+    locale = "ru_RU.UTF-8"
+
+
+if __name__ == "__main__":
+    # After the program: which of the tests to run (all of them when none is named).
+    unittest.main(argv=sys.argv[:1] + sys.argv[2:], verbosity=2)
