@@ -45,6 +45,15 @@ class WindowsProgramUnderWine(unittest.TestCase):
                 self.assertAlmostEqual(captions[text][2], width, delta=width // 10 + 2)
                 self.assertLessEqual(captions[text][0] + captions[text][2], 390)
 
+        with self.subTest("what a screen reader is told"):
+            # The system's accessibility names an edit after the static just before it in window
+            # order, a button by its text.
+            text = 42  # ROLE_SYSTEM_TEXT
+            for control_id, caption in {EDIT1: "Цена ($)", EDIT2: "Курс (руб/$)"}.items():
+                self.assertEqual(window.control(control_id).get("accessible"), (text, caption))
+            for control_id, caption in {BUTTON1: "Пересчет", BUTTON2: "Завершить"}.items():
+                self.assertEqual(window.control(control_id)["accessible"][1], caption)
+
         with self.subTest("typing is filtered"):
             # Keys are handled in the order typed: a digit typed last shows the keys before it are done.
             def text_becomes(expected, what):
@@ -72,6 +81,8 @@ class WindowsProgramUnderWine(unittest.TestCase):
             self.assertEqual(program.read().text(EDIT2), "73")
             program.key("Return")
             wait_for(lambda: program.read().result_line() == "100$ = 7300 руб.", "the result line")
+            line = next(c for c in program.read().main()["controls"] if c["rect"] == (48, 184, 321, 57))
+            self.assertEqual(line["accessible"][1], "100$ = 7300 руб.")
 
         with self.subTest("an empty field is asked for, then it has the focus"):
             program.clear(EDIT2)

@@ -10,7 +10,11 @@
 // now N, as when it moves to another monitor, and then read so:
 //   font<TAB>face<TAB>cell height<TAB>requested height<TAB>advance and ink of a static's
 //       text<TAB>the font's handle
+// After each control, what the system's accessibility (MSAA) tells a screen reader of it:
+//   accessible<TAB>id<TAB>role number<TAB>name
 #include <windows.h>
+
+#include <oleacc.h>
 
 #include <cstdio>
 #include <cwchar>
@@ -131,6 +135,22 @@ BOOL CALLBACK printControl(HWND hwnd, LPARAM data) {
                 GetDlgCtrlID(hwnd), rect.left, rect.top, rect.right - rect.left,
                 rect.bottom - rect.top, hwnd == focus ? "focused" : "-",
                 utf8(textOf(hwnd)).c_str());
+    IAccessible* accessible = nullptr;
+    // The interface id from the declaration: the import library's symbol of that name is not it.
+    if (SUCCEEDED(AccessibleObjectFromWindow(hwnd, OBJID_CLIENT, __uuidof(IAccessible),
+                                             reinterpret_cast<void**>(&accessible)))) {
+        VARIANT self{};
+        self.vt = VT_I4;
+        self.lVal = CHILDID_SELF;
+        BSTR name = nullptr;
+        VARIANT role{};
+        const bool named = SUCCEEDED(accessible->get_accName(self, &name)) && name != nullptr;
+        accessible->get_accRole(self, &role);
+        std::printf("accessible\t%d\t%ld\t%s\n", GetDlgCtrlID(hwnd), role.vt == VT_I4 ? role.lVal : -1L,
+                    named ? utf8(std::wstring(name, SysStringLen(name))).c_str() : "");
+        SysFreeString(name);
+        accessible->Release();
+    }
     if (const auto font = fontReport.find(hwnd); font != fontReport.end()) {
         std::printf("font\t%s\n", utf8(font->second).c_str());
     }
@@ -151,6 +171,7 @@ bool ownTaskbarButton(HWND window) {
 int wmain(int argc, wchar_t** argv) {
     const bool changesDpi = argc > 2 && std::wcscmp(argv[1], L"--dpi") == 0;
     const bool withFonts = changesDpi || (argc > 1 && std::wcscmp(argv[1], L"--fonts") == 0);
+    CoInitialize(nullptr);
     HWND main = FindWindowW(L"TForm", nullptr);
     if (main == nullptr) {
         std::printf("none\n");

@@ -48,6 +48,8 @@ class Window:
                 self.windows[-1]["controls"].append({
                     "class": fields[1], "id": int(fields[2]), "rect": pair(fields[3]),
                     "focused": fields[4] == "focused", "text": fields[5] if len(fields) > 5 else ""})
+            elif fields[0] == "accessible" and self.windows and self.windows[-1]["controls"]:
+                self.windows[-1]["controls"][-1]["accessible"] = (int(fields[2]), fields[3])
             elif fields[0] == "font" and self.windows and self.windows[-1]["controls"]:
                 self.windows[-1]["controls"][-1]["font"] = {
                     "face": fields[1], "cell": int(fields[2]), "requested": int(fields[3]),
