@@ -17,6 +17,8 @@ import unittest
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tools"))
 from xdisplay import Display, wait_for  # noqa: E402
 
+import pyatspi
+
 PROGRAM = sys.argv[1]
 
 # The typical use with Enter, the result line, the empty-field box, pasted text that is not a
@@ -55,7 +57,12 @@ UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: voice=\S+)?\s*(?:\{.*\})?$")
 class ScreenReader:
     """Orca with its own preferences, speech off, its debug log on a terminal of its own: Orca
     writes the log through a buffered file, which a terminal turns into one write a line, so that
-    what it says can be read as it says it."""
+    what it says can be read as it says it.
+
+    Orca starts by ending every other Orca of the same user, on any display and session bus (with
+    --replace; without, it refuses to start beside one): this one runs where it sees no other
+    process, a process-id namespace of its own, so that tests run side by side leave each other's
+    screen reader alone. It ends with the namespace."""
 
     def __init__(self, env):
         self.preferences = tempfile.mkdtemp(prefix="orca-prefs-")
@@ -63,9 +70,12 @@ class ScreenReader:
         os.set_blocking(self.terminal, False)
         self.pending = b""
         self.said = []
+        own_namespace = ["unshare", "--pid", "--fork", "--mount-proc", "--kill-child=SIGKILL"]
+        if os.getuid() != 0:
+            own_namespace += ["--user", "--map-root-user"]
         self.process = subprocess.Popen(
-            ["orca", "--replace", "--user-prefs", self.preferences, "--disable", "speech",
-             "--disable", "braille", "--debug-file", os.ttyname(follower)],
+            own_namespace + ["--", "orca", "--replace", "--user-prefs", self.preferences, "--disable",
+                             "speech", "--disable", "braille", "--debug-file", os.ttyname(follower)],
             env=env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(follower)
         self.log = []
@@ -92,7 +102,8 @@ class ScreenReader:
         return False
 
     def stop(self):
-        # Orca waits for its next event before it acts on a termination signal.
+        # Orca waits for its next event before it acts on a termination signal; the namespace
+        # goes with it.
         self.process.kill()
         self.process.wait()
         self.read()
@@ -136,9 +147,20 @@ class ScreenReaderTest(unittest.TestCase):
             self.program.kill()
             self.program.wait()
 
+    def on_the_bus(self):
+        """Whether the program's window is on the accessibility bus: the toolkit connects to the
+        bus while the window comes up, and what it says before then nobody hears."""
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is not None and app.get_process_id() == self.program.pid:
+                return any(window is not None and window.name == "Конвертер" for window in app)
+        return False
+
     def start_program(self):
         self.program = subprocess.Popen([PROGRAM], env=self.env, stdout=subprocess.DEVNULL,
                                         stderr=subprocess.DEVNULL)
+        # Without a window manager the window gets the keyboard when it is given it; it is given
+        # it once it can be heard, as a desktop does when the window has come up.
+        wait_for(self.on_the_bus, "the window on the accessibility bus", timeout=30)
         window = wait_for(lambda: subprocess.run(
             ["xdotool", "search", "--onlyvisible", "--pid", str(self.program.pid)],
             env=self.env, capture_output=True, text=True).stdout.split(), "the window")[0]
@@ -177,7 +199,7 @@ class ScreenReaderTest(unittest.TestCase):
                 time.sleep(0.05)
             if used is None:
                 self.fail(f"after «{what}» ({' '.join(keys)}) Orca did not say {expected}; it said:\n"
-                          + self.transcript())
+                          + self.transcript() + "\nThe end of its log:\n" + "\n".join(self.reader.log[-150:]))
             heard += used
         # The exit button ends the program with exit code 0.
         self.act(["space"])
