@@ -1,7 +1,7 @@
 """The real program with a real screen reader: Orca, as its users run it, listens while a person
 who cannot see the window uses it from the keyboard alone. Each step's keys go in only after the
 previous step has been spoken, as a person listening would wait; what Orca says is read from the
-`SPEECH OUTPUT` lines of its debug log (speech itself is off).
+`SPEECH OUTPUT` lines of its debug log (it has no synthesizer to speak with).
 
 Run under dbus-run-session, with Debian's python3 (which has pyatspi, as Orca does):
     screen_reader_test.py PROGRAM [TEST ...]"""
@@ -50,36 +50,55 @@ STEPS = [
     ("Tab to the exit button", ["Tab"], ["Завершить"]),
 ]
 TIMEOUT = 20.0  # seconds for one step to be spoken; a loaded machine is slow, a silent one never speaks
+# A person reacts to what was said; Orca takes a second event of a kind from a program within a
+# tenth of a second for a flood and drops it.
+REACTION = 0.3
 
-UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: voice=\S+)?\s*(?:\{.*\})?$")
+UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*?)'(?=$|\s|\{)")
+# What Orca logs once it listens: Debian 12's Orca, then Debian 13's.
+LISTENING = re.compile(r"ORCA: Starting (registry|Atspi main event loop)")
+
+
+# Orca's own customization file, read at start-up: it finds no speech synthesizer, so that it says
+# everything to its log alone. (Switched off outright, speech leaves out what Orca says as a
+# message rather than of an object, such as an announcement.)
+MUTE = """import sys
+for name in ("speechdispatcherfactory", "spiel"):
+    sys.modules["orca." + name] = sys.modules[name] = None
+"""
 
 
 class ScreenReader:
-    """Orca with its own preferences, speech off, its debug log on a terminal of its own: Orca
+    """Orca with its own preferences, no synthesizer, its debug log on a terminal of its own: Orca
     writes the log through a buffered file, which a terminal turns into one write a line, so that
     what it says can be read as it says it.
 
     Orca starts by ending every other Orca of the same user, on any display and session bus (with
-    --replace; without, it refuses to start beside one): this one runs where it sees no other
-    process, a process-id namespace of its own, so that tests run side by side leave each other's
-    screen reader alone. It ends with the namespace."""
+    --replace; without, it refuses to start beside one), which it finds with pgrep: this one is
+    given a pgrep that finds none, so that tests run side by side leave each other's screen reader
+    alone."""
 
     def __init__(self, env):
         self.preferences = tempfile.mkdtemp(prefix="orca-prefs-")
+        with open(os.path.join(self.preferences, "orca-customizations.py"), "w") as customizations:
+            customizations.write(MUTE)
+        blind = os.path.join(self.preferences, "bin")
+        os.mkdir(blind)
+        with open(os.path.join(blind, "pgrep"), "w") as pgrep:
+            pgrep.write("#!/bin/sh\nexit 1\n")
+        os.chmod(os.path.join(blind, "pgrep"), 0o755)
+        env = dict(env, PATH=blind + os.pathsep + env.get("PATH", os.defpath))
         self.terminal, follower = os.openpty()
         os.set_blocking(self.terminal, False)
         self.pending = b""
         self.said = []
-        own_namespace = ["unshare", "--pid", "--fork", "--mount-proc", "--kill-child=SIGKILL"]
-        if os.getuid() != 0:
-            own_namespace += ["--user", "--map-root-user"]
         self.process = subprocess.Popen(
-            own_namespace + ["--", "orca", "--replace", "--user-prefs", self.preferences, "--disable",
-                             "speech", "--disable", "braille", "--debug-file", os.ttyname(follower)],
+            ["orca", "--replace", "--user-prefs", self.preferences, "--disable", "braille",
+             "--debug-file", os.ttyname(follower)],
             env=env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(follower)
         self.log = []
-        wait_for(lambda: self.read() or any("ORCA: Starting registry" in line for line in self.log),
+        wait_for(lambda: self.read() or any(LISTENING.search(line) for line in self.log),
                  "Orca to start", timeout=60)
 
     def read(self):
@@ -102,8 +121,7 @@ class ScreenReader:
         return False
 
     def stop(self):
-        # Orca waits for its next event before it acts on a termination signal; the namespace
-        # goes with it.
+        # Orca waits for its next event before it acts on a termination signal.
         self.process.kill()
         self.process.wait()
         self.read()
@@ -201,6 +219,7 @@ class ScreenReaderTest(unittest.TestCase):
                 self.fail(f"after «{what}» ({' '.join(keys)}) Orca did not say {expected}; it said:\n"
                           + self.transcript() + "\nThe end of its log:\n" + "\n".join(self.reader.log[-150:]))
             heard += used
+            time.sleep(REACTION)
         # The exit button ends the program with exit code 0.
         self.act(["space"])
         self.assertEqual(self.program.wait(timeout=15), 0)
