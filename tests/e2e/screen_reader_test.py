@@ -15,9 +15,11 @@ import time
 import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tools"))
+from accessibility_bus import private_accessibility_bus  # noqa: E402
 from xdisplay import Display, wait_for  # noqa: E402
 
-import pyatspi
+private_accessibility_bus()  # before pyatspi, Orca or the program reach for the bus
+import pyatspi  # noqa: E402
 
 PROGRAM = sys.argv[1]
 
@@ -181,8 +183,10 @@ class ScreenReaderTest(unittest.TestCase):
         wait_for(self.on_the_bus, "the window on the accessibility bus", timeout=30)
         window = wait_for(lambda: subprocess.run(
             ["xdotool", "search", "--onlyvisible", "--pid", str(self.program.pid)],
-            env=self.env, capture_output=True, text=True).stdout.split(), "the window")[0]
-        subprocess.run(["xdotool", "windowfocus", "--sync", window], env=self.env, check=True)
+            env=self.env, capture_output=True, text=True, timeout=TIMEOUT).stdout.split(), "the window")[0]
+        # Bounded: a window that never gets the keyboard would keep --sync waiting for ever.
+        subprocess.run(["xdotool", "windowfocus", "--sync", window], env=self.env, check=True,
+                       timeout=TIMEOUT)
 
     def act(self, keys):
         for key in keys:
@@ -191,11 +195,12 @@ class ScreenReaderTest(unittest.TestCase):
                 # told to pass the next key on (Insert+Backspace), and Shift+Insert pastes.
                 # xclip serves the text from the background until the X server goes.
                 subprocess.run(["xclip", "-selection", "clipboard"], input=key[6:].encode(),
-                               env=self.env, stderr=subprocess.DEVNULL, check=True)
-                subprocess.run(["xdotool", "key", "Insert+BackSpace"], env=self.env, check=True)
+                               env=self.env, stderr=subprocess.DEVNULL, check=True, timeout=TIMEOUT)
+                subprocess.run(["xdotool", "key", "Insert+BackSpace"], env=self.env, check=True,
+                               timeout=TIMEOUT)
                 time.sleep(0.5)
                 key = "shift+Insert"
-            subprocess.run(["xdotool", "key", key], env=self.env, check=True)
+            subprocess.run(["xdotool", "key", key], env=self.env, check=True, timeout=TIMEOUT)
 
     def transcript(self):
         return "\n".join(repr(u) for u in self.reader.said)
