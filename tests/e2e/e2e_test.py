@@ -11,11 +11,9 @@ import sys
 import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tools"))
-from accessibility_bus import private_accessibility_bus  # noqa: E402
 from xdisplay import Display, wait_for  # noqa: E402
 
-private_accessibility_bus()  # before pyatspi or the program reach for the bus
-import pyatspi  # noqa: E402
+import pyatspi
 
 PROGRAM = sys.argv[1]
 

@@ -3,7 +3,7 @@ who cannot see the window uses it from the keyboard alone. Each step's keys go i
 previous step has been spoken, as a person listening would wait; what Orca says is read from the
 `SPEECH OUTPUT` lines of its debug log (it has no synthesizer to speak with).
 
-Run under dbus-run-session, with Debian's python3 (which has pyatspi, as Orca does):
+Run under tests/tools/own-session, with Debian's python3 (which has pyatspi, as Orca does):
     screen_reader_test.py PROGRAM [TEST ...]"""
 import os
 import re
@@ -15,10 +15,8 @@ import time
 import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tools"))
-from accessibility_bus import private_accessibility_bus  # noqa: E402
 from xdisplay import Display, wait_for  # noqa: E402
 
-private_accessibility_bus()  # before pyatspi, Orca or the program reach for the bus
 import pyatspi  # noqa: E402
 
 PROGRAM = sys.argv[1]
