@@ -23,19 +23,26 @@ public:
     ~ControlWindow() override { leave(); }
 
     // Makes the windows of the site's controls, if they are not made yet: the controls in the tab
-    // order first, in that order; then the others, as they came.
+    // order first, in that order, each just after its caption; then the others, as they came.
     static void RealizeAll(ControlSite& site) {
         if (site.realized) {
             return;
         }
         site.realized = true;
         for (ControlWindow* control : site.tabOrder) {
+            if (ControlWindow* caption = PeerRegistration<ControlPeer, ControlWindow>::Find(control->caption_)) {
+                caption->realize(site.form, site.dpi);
+            }
             control->realize(site.form, site.dpi);
         }
         for (ControlWindow* control : site.controls) {
             control->realize(site.form, site.dpi);
         }
     }
+    // The static that names this control: the system's accessibility takes the static just before
+    // a control in window order for its name, and windows are made in order.
+    void SetCaption(const ControlPeer* caption) { caption_ = caption; }
+
     // The dialog manager's id of the control.
     void SetId(int id) {
         id_ = id;
@@ -187,6 +194,7 @@ private:
     int dpi_ = 0;
     std::shared_ptr<const Font> nativeFont_;
     ControlSite* site_ = nullptr;
+    const ControlPeer* caption_ = nullptr;
 };
 
 // A control's peer on its window.

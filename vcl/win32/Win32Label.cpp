@@ -25,15 +25,11 @@ public:
         }
         return {0, 0, unscaledUp(measured_.cx, dpi), unscaledUp(measured_.cy, dpi)};
     }
-    // The system's accessibility names an edit after the static just before it in window order,
-    // as a dialog lists a caption before its field: the label goes there. Statics take no focus,
-    // so the tab order stays as it is.
+    // The system's accessibility names an edit after the static just before it in window order:
+    // the form makes this label's window just before the control's.
     void SetCaptionOf(FocusablePeer& control) override {
-        const HWND field = static_cast<HWND>(control.NativeHandle());
-        const HWND before = GetWindow(field, GW_HWNDPREV);
-        if (before != Handle()) {
-            SetWindowPos(Handle(), before != nullptr ? before : HWND_TOP, 0, 0, 0, 0,
-                         SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        if (ControlWindow* field = PeerRegistration<ControlPeer, ControlWindow>::Find(&control)) {
+            field->SetCaption(this);
         }
     }
     // The static already holds the text. The system's event for a live region that changed is
