@@ -93,7 +93,8 @@ TEST_F(ConverterWindowTest, TextThatIsNotANumberIsAnErrorAndTheLastResultStays) 
     EXPECT_EQ(headless::ShownBoxes()[0].text,
               UnicodeString(u"Значение «12abc» не является числом"));
     EXPECT_EQ(Form1->Label4->GetText(), UnicodeString(u"100$ = 7300 руб."));
-    EXPECT_EQ(ElementOf(*Form1->Label4).announced.size(), 1u) << "a failed conversion says nothing new";
+    EXPECT_EQ(ElementOf(*Form1->Label4).announced.size(), 1u)
+        << "a failed conversion says nothing new";
 }
 
 TEST_F(ConverterWindowTest, CaptionsNameTheEditsOnTheirRow) {

@@ -146,7 +146,8 @@ BOOL CALLBACK printControl(HWND hwnd, LPARAM data) {
         VARIANT role{};
         const bool named = SUCCEEDED(accessible->get_accName(self, &name)) && name != nullptr;
         accessible->get_accRole(self, &role);
-        std::printf("accessible\t%d\t%ld\t%s\n", GetDlgCtrlID(hwnd), role.vt == VT_I4 ? role.lVal : -1L,
+        std::printf("accessible\t%d\t%ld\t%s\n", GetDlgCtrlID(hwnd),
+                    role.vt == VT_I4 ? role.lVal : -1L,
                     named ? utf8(std::wstring(name, SysStringLen(name))).c_str() : "");
         SysFreeString(name);
         accessible->Release();

@@ -29,9 +29,9 @@ public:
     bool visible = false;
     Element* parent = nullptr; // the form it is placed on
     bool focusable = false;
-    bool numbersOnly = false;           // the hint the class layer gives an edit
-    std::vector<Element*> tabOrder;     // a form's
-    const Element* captionOf = nullptr; // a label's
+    bool numbersOnly = false;             // the hint the class layer gives an edit
+    std::vector<Element*> tabOrder;       // a form's
+    const Element* captionOf = nullptr;   // a label's
     std::vector<UnicodeString> announced; // what a label told assistive technology, in order
 
     bool Focused() const;

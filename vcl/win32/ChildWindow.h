@@ -30,7 +30,8 @@ public:
         }
         site.realized = true;
         for (ControlWindow* control : site.tabOrder) {
-            if (ControlWindow* caption = PeerRegistration<ControlPeer, ControlWindow>::Find(control->caption_)) {
+            if (ControlWindow* caption =
+                    PeerRegistration<ControlPeer, ControlWindow>::Find(control->caption_)) {
                 caption->realize(site.form, site.dpi);
             }
             control->realize(site.form, site.dpi);
