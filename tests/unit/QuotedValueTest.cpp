@@ -1,4 +1,5 @@
 #include "rtl/QuotedValue.h"
+#include "Repeated.h"
 #include "rtl/Exception.h"
 #include "rtl/StrToFloat.h"
 
@@ -15,14 +16,6 @@ struct Shown {
     std::u16string value;
     std::u16string shown;
 };
-
-std::u16string repeated(const std::u16string& piece, int times) {
-    std::u16string out;
-    for (int i = 0; i < times; ++i) {
-        out += piece;
-    }
-    return out;
-}
 
 TEST(QuotedValue, ShowsOutsideTextOnOneLineVisiblyAndUnableToReorderTheMessage) {
     const Shown cases[] = {
@@ -55,9 +48,9 @@ TEST(QuotedValue, ShowsOutsideTextOnOneLineVisiblyAndUnableToReorderTheMessage) 
          fsi + std::u16string(20, u'1') + u"…" + std::u16string(10, u'1') + u"9" + pdi},
         {"32767 newlines", std::u16string(32767, u'\n'),
          fsi + std::u16string(20, u'␊') + u"…" + std::u16string(11, u'␊') + pdi},
-        {"60 lines", repeated(u"строка\n", 60), fsi + u"строка␊строка␊строка…ока␊строка␊" + pdi},
-        {"an emoji counts once and is never cut in half", repeated(u"\U0001F4B5", 40),
-         fsi + repeated(u"\U0001F4B5", 20) + u"…" + repeated(u"\U0001F4B5", 11) + pdi},
+        {"60 lines", Repeated(u"строка\n", 60), fsi + u"строка␊строка␊строка…ока␊строка␊" + pdi},
+        {"an emoji counts once and is never cut in half", Repeated(u"\U0001F4B5", 40),
+         fsi + Repeated(u"\U0001F4B5", 20) + u"…" + Repeated(u"\U0001F4B5", 11) + pdi},
         {"the tail never starts with a mark that would sit on the ellipsis",
          std::u16string(30, u'a') + u"e\u0301" + std::u16string(10, u'b'),
          fsi + std::u16string(20, u'a') + u"…" + std::u16string(10, u'b') + pdi},
