@@ -1,5 +1,5 @@
 # Fresh minimal Debian roots to try the project in, as a new user of that release would.
-# Sourced by scripts/test-debian and scripts/test-deb.
+# Sourced by scripts/test-on-debian and scripts/test-deb-install.
 #   make_root RELEASE DIR   a fresh minimal root of RELEASE in DIR (made with debootstrap). Where
 #                           CONVERTER_DEBIAN_ROOTS names a folder, one pristine root per release is
 #                           made there once and copied after; CI sets it for one run and removes it.
