@@ -6,13 +6,15 @@ import sys
 import tempfile
 import unittest
 
+from program_stderr import ProgramTest
+
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tools"))
 from xdisplay import Display, wait_for  # noqa: E402
 
 PROGRAM = os.path.abspath(sys.argv[1])
 
 
-class LostDisplay(unittest.TestCase):
+class LostDisplay(ProgramTest):
     def run_until_the_display_goes(self, with_box):
         display = Display()
         env = dict(display.env)
@@ -20,8 +22,7 @@ class LostDisplay(unittest.TestCase):
             env.pop(name, None)
         with tempfile.TemporaryDirectory() as workdir:
             # A core file, if any, would land in the working directory.
-            program = subprocess.Popen(["sh", "-c", 'ulimit -c unlimited; exec "$0"', PROGRAM], env=env, cwd=workdir,
-                                       stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+            program = self.launch(["sh", "-c", 'ulimit -c unlimited; exec "$0"', PROGRAM], env=env, cwd=workdir)
             try:
                 def windows():
                     return subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(program.pid)],
@@ -35,9 +36,9 @@ class LostDisplay(unittest.TestCase):
                     wait_for(lambda: len(windows()) > 1, "the box asking for the price and rate")
             finally:
                 display.close()
-            _, stderr = program.communicate(timeout=15)
+            program.wait(timeout=15)
             self.assertEqual(program.returncode, 0)
-            self.assertEqual(stderr.decode(), f"Конвертер: связь с дисплеем «{display.name}» потеряна, программа завершена\n")
+            self.assertEqual(program.kept_stderr.text(), f"Конвертер: связь с дисплеем «{display.name}» потеряна, программа завершена\n")
             self.assertEqual([f for f in os.listdir(workdir) if f.startswith("core")], [])
 
     def test_idle(self):

@@ -14,6 +14,8 @@ import tempfile
 import time
 import unittest
 
+from program_stderr import ProgramTest
+
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tools"))
 from xdisplay import Display, wait_for  # noqa: E402
 
@@ -145,7 +147,7 @@ def find_in_order(said, expected):
     return utterance + 1
 
 
-class ScreenReaderTest(unittest.TestCase):
+class ScreenReaderTest(ProgramTest):
     locale = "C.UTF-8"
 
     def setUp(self):
@@ -160,11 +162,6 @@ class ScreenReaderTest(unittest.TestCase):
         self.addCleanup(self.reader.stop)
         self.program = None
 
-    def tearDown(self):
-        if self.program is not None and self.program.poll() is None:
-            self.program.kill()
-            self.program.wait()
-
     def on_the_bus(self):
         """Whether the program's window is on the accessibility bus: the toolkit connects to the
         bus while the window comes up, and what it says before then nobody hears."""
@@ -174,8 +171,7 @@ class ScreenReaderTest(unittest.TestCase):
         return False
 
     def start_program(self):
-        self.program = subprocess.Popen([PROGRAM], env=self.env, stdout=subprocess.DEVNULL,
-                                        stderr=subprocess.DEVNULL)
+        self.program = self.launch([PROGRAM], env=self.env)
         # Without a window manager the window gets the keyboard when it is given it; it is given
         # it once it can be heard, as a desktop does when the window has come up.
         wait_for(self.on_the_bus, "the window on the accessibility bus", timeout=30)

@@ -1,25 +1,21 @@
 """The real program on a Wayland desktop: a Wayland compositor (weston, drawing into a window of the
 test's own X server) with the session's variables set as a Wayland desktop sets them, X's too. The
 program must come up as a Wayland client, known by its launcher entry's id, and work as on X: typed
-at with xdotool through the compositor's window, read back through the accessibility bus.
-
-Run under dbus-run-session, with Debian's python3 (which has pyatspi)."""
+at with xdotool through the compositor's window, read back through the accessibility bus
+(tests/e2e/harness.py)."""
 import os
 import re
 import shutil
 import subprocess
-import sys
 import tempfile
-import unittest
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tools"))
-from e2e_test import PROGRAM, Program, focused  # noqa: E402
-from xdisplay import Display, wait_for  # noqa: E402
+from harness import (APP_ID, CONVERT, EXIT, PRICE, PROGRAM, TYPICAL_USE, Display, Program, ProgramTest, focused,
+                     main, wait_for)
 
 import pyatspi
 
-APP_ID = "ru.konverter.Converter"
+# What the client library writes of the protocol traffic to standard error: one line a message.
+PROTOCOL_LOG = r"^\[\s*\d+[.,]\d+\]"
 
 
 class Weston:
@@ -54,18 +50,22 @@ class Weston:
 
 
 class WaylandProgram(Program):
-    """The converter started on the Wayland desktop, its protocol traffic logged by the client library."""
+    """The converter started on the Wayland desktop, its protocol traffic logged by the client library
+    to its standard error."""
 
-    def __init__(self, session, log):
+    def __init__(self, stderr, session):
         env = dict(session.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", LANG="C.UTF-8", LC_ALL="C.UTF-8",
                    WAYLAND_DEBUG="client")
         env.pop("QT_QPA_PLATFORM", None)  # the program chooses, as on a user's desktop
-        self.process = subprocess.Popen([PROGRAM], env=env, stdout=subprocess.DEVNULL, stderr=log)
-        self.window = wait_for(self.find_window, "the window on the accessibility bus")
-        wait_for(lambda: focused(self.field("Цена ($)")), "the focus in the price field")
+        self.stderr = stderr
+        self.launch([PROGRAM], env, stderr)
+        wait_for(lambda: focused(self.field(PRICE)), "the focus in the price field")
+
+    def traffic(self):
+        return self.stderr.text()
 
 
-class OnWayland(unittest.TestCase):
+class OnWayland(ProgramTest):
     @classmethod
     def setUpClass(cls):
         cls.display = Display()
@@ -79,41 +79,31 @@ class OnWayland(unittest.TestCase):
         cls.display.close()
 
     def test_the_typical_use_a_box_and_exit_code_0_as_a_wayland_client(self):
-        with tempfile.TemporaryFile(mode="w+") as log:
-            program = WaylandProgram(self.session, log)
-            self.addCleanup(program.stop)
-            self.assertEqual(program.visible_windows(), [], "an X window")
-            # An empty field is asked for: Tab, Tab to the conversion button, Enter.
-            program.key("Tab", "Tab")
-            wait_for(lambda: program.focus_name() == "Пересчет", "the focus on the conversion button")
-            program.key("Return")
-            self.assertEqual(wait_for(program.boxes, "the message box"), [("Информация", "Надо ввести цену и курс")])
-            program.key("Return")
-            wait_for(lambda: not program.boxes(), "the box to close")
-            wait_for(lambda: program.focus_name() == "Цена ($)", "the focus back in the price field")
-            # The typical use: price, Enter, rate, Enter, Enter.
-            program.type("100")
-            wait_for(lambda: program.text_of("Цена ($)") == "100", "the price")
-            program.key("Return")
-            wait_for(lambda: program.focus_name() == "Курс (руб/$)", "the focus in the rate field")
-            program.type("73")
-            program.key("Return")
-            wait_for(lambda: program.focus_name() == "Пересчет", "the focus on the conversion button")
-            program.key("Return")
-            wait_for(lambda: program.result_line() == "100$ = 7300 руб.", "the result line")
-            # The exit button, from the keyboard.
-            program.key("Tab")
-            wait_for(lambda: program.focus_name() == "Завершить", "the focus on the exit button")
-            program.key("space")
-            self.assertEqual(program.exit_code(), 0)
+        # The protocol log is the program's standard error: only the rest is worth showing.
+        program = WaylandProgram(self.stderr_file(leave_out=PROTOCOL_LOG), self.session)
+        self.addCleanup(program.stop)
+        self.assertEqual(program.visible_windows(), [], "an X window")
+        # An empty field is asked for: Tab, Tab to the conversion button, Enter.
+        program.key("Tab", "Tab")
+        wait_for(lambda: program.focus_name() == CONVERT, "the focus on the conversion button")
+        program.key("Return")
+        self.assertEqual(wait_for(program.boxes, "the message box"), [("Информация", "Надо ввести цену и курс")])
+        program.key("Return")
+        wait_for(lambda: not program.boxes(), "the box to close")
+        wait_for(lambda: program.focus_name() == PRICE, "the focus back in the price field")
+        program.follow(TYPICAL_USE)
+        # The exit button, from the keyboard.
+        program.key("Tab")
+        wait_for(lambda: program.focus_name() == EXIT, "the focus on the exit button")
+        program.key("space")
+        self.assertEqual(program.exit_code(), 0)
 
-            # It was a Wayland client, named by the launcher entry's id. The client library writes an
-            # object as xdg_toplevel@12 up to Debian 12 and as xdg_toplevel#12 from Debian 13 on.
-            log.seek(0)
-            traffic = log.read()
-            self.assertEqual(re.findall(r'xdg_toplevel[@#]\d+\.set_app_id\("([^"]*)"\)', traffic)[:1], [APP_ID])
-            self.assertIn('set_title("Конвертер")', traffic)
+        # It was a Wayland client, named by the launcher entry's id. The client library writes an
+        # object as xdg_toplevel@12 up to Debian 12 and as xdg_toplevel#12 from Debian 13 on.
+        traffic = program.traffic()
+        self.assertEqual(re.findall(r'xdg_toplevel[@#]\d+\.set_app_id\("([^"]*)"\)', traffic)[:1], [APP_ID])
+        self.assertIn('set_title("Конвертер")', traffic)
 
 
 if __name__ == "__main__":
-    unittest.main(argv=sys.argv[:1], verbosity=2)
+    main()

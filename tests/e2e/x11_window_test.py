@@ -3,18 +3,13 @@ control's place at twice the scale (the toolkit's scale factor, and the desktop'
 the class it is known by, and the icon it gives the window manager.
 
 These tests mean X: the program runs as an X client in an X server of the test's own (WAYLAND_DISPLAY
-is unset). Run under dbus-run-session, with Debian's python3 (which has pyatspi)."""
+is unset). See tests/e2e/harness.py."""
 import os
 import struct
-import sys
-import unittest
 import zlib
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tools"))
-from e2e_test import Program, descendants, request_close  # noqa: E402
-from xdisplay import Display  # noqa: E402
-from xlib import XConnection  # noqa: E402
+from harness import APP_ID, Display, ProgramOnBus, descendants, main
+from xlib import XConnection
 
 import pyatspi
 
@@ -85,7 +80,7 @@ def png_pixels(path):
                    for line in rows for r, g, b, a in (line[i:i + 4] for i in range(0, stride, 4))]
 
 
-class WindowOnX(unittest.TestCase):
+class WindowOnX(ProgramOnBus):
     @classmethod
     def setUpClass(cls):
         pyatspi.Registry.getDesktop(0)  # the registry is up before the program looks for it
@@ -98,9 +93,7 @@ class WindowOnX(unittest.TestCase):
         self.addCleanup(self.x.close)
         if resources:
             self.x.set_resources(resources)
-        program = Program(environment=environment)
-        self.addCleanup(program.stop)
-        return program
+        return self.start(environment=environment)
 
     def test_at_twice_the_scale_the_window_and_every_control_are_twice_their_size(self):
         for how, resources, environment in [("QT_SCALE_FACTOR=2", None, {"QT_SCALE_FACTOR": "2"}),
@@ -136,12 +129,13 @@ class WindowOnX(unittest.TestCase):
                     ink = shot.drawn(tuple(int(v) for v in box), margin=6)
                     self.assertTrue(box[0] <= ink[0] and ink[0] + ink[2] <= box[0] + box[2] and
                                     box[1] <= ink[1] and ink[1] + ink[3] <= box[1] + box[3], f"{name}: ink {ink}")
-                request_close(program.window_id)
+                self.x.request_close(program.window_id)
                 self.assertEqual(program.exit_code(), 0)
+
     def test_in_an_x_session_it_is_an_x_client_known_by_the_launcher_entrys_id(self):
         # No platform named, as on a user's X desktop: the program finds the X server by itself.
         program = self.start_on_own_display(QT_QPA_PLATFORM="", XDG_SESSION_TYPE="x11")
-        self.assertEqual(self.x.window_class(program.window_id), ("ru.konverter.Converter", "ru.konverter.Converter"))
+        self.assertEqual(self.x.window_class(program.window_id), (APP_ID, APP_ID))
 
     def test_the_window_manager_gets_the_programs_icon_in_every_size(self):
         program = self.start_on_own_display()
@@ -162,4 +156,4 @@ class WindowOnX(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    unittest.main(argv=sys.argv[:1], verbosity=2)
+    main()

@@ -1,5 +1,6 @@
-"""What the tests read from the X server itself, through Xlib: a window's geometry, class, properties
-and pixels, and the server's resources (as xrdb sets them)."""
+"""The tests' one binding of Xlib: what they read from the X server itself (a window's geometry, class,
+properties and pixels), the server's resources (as xrdb sets them), and the window manager's close
+request, as a window's close button sends it."""
 import ctypes
 import ctypes.util
 
@@ -13,6 +14,7 @@ _xlib.XInternAtom.restype = ctypes.c_ulong
 _xlib.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
 _xlib.XFree.argtypes = [ctypes.c_void_p]
 _xlib.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+_xlib.XFlush.argtypes = [ctypes.c_void_p]
 
 
 class _WindowAttributes(ctypes.Structure):
@@ -47,7 +49,21 @@ _xlib.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctype
                             ctypes.c_ulong, ctypes.c_int]
 _xlib.XDestroyImage.argtypes = [ctypes.POINTER(_Image)]
 
+
+class _ClientMessage(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                ("format", ctypes.c_int), ("data", ctypes.c_long * 5)]
+
+
+class _Event(ctypes.Union):
+    _fields_ = [("xclient", _ClientMessage), ("pad", ctypes.c_long * 24)]
+
+
+_xlib.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.POINTER(_Event)]
+
 _XA_STRING, _XA_RESOURCE_MANAGER, _ANY_TYPE, _REPLACE, _Z_PIXMAP, _ALL_PLANES = 31, 23, 0, 0, 2, 0xFFFFFFFF
+_CLIENT_MESSAGE = 33
 
 
 class XConnection:
@@ -69,6 +85,17 @@ class XConnection:
         _xlib.XChangeProperty(self.display, _xlib.XDefaultRootWindow(self.display), _XA_RESOURCE_MANAGER,
                               _XA_STRING, 8, _REPLACE, data, len(data))
         _xlib.XSync(self.display, 0)
+
+    def request_close(self, window):
+        """Sends the window manager's delete request (WM_DELETE_WINDOW), as a window's close button does."""
+        event = _Event()
+        event.xclient.type = _CLIENT_MESSAGE
+        event.xclient.window = window
+        event.xclient.message_type = _xlib.XInternAtom(self.display, b"WM_PROTOCOLS", 0)
+        event.xclient.format = 32
+        event.xclient.data[0] = _xlib.XInternAtom(self.display, b"WM_DELETE_WINDOW", 0)
+        _xlib.XSendEvent(self.display, window, 0, 0, ctypes.byref(event))
+        _xlib.XFlush(self.display)
 
     def geometry(self, window):
         """(x, y, width, height) of the window, its place relative to the screen."""
@@ -116,3 +143,12 @@ class XConnection:
             return data[i + 2], data[i + 1], data[i]  # stored as B, G, R, unused
 
         return width, height, pixel
+
+
+def request_close(window):
+    """The close request for window, over a connection of its own to the X server of $DISPLAY."""
+    connection = XConnection()
+    try:
+        connection.request_close(window)
+    finally:
+        connection.close()
