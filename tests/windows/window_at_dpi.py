@@ -1,7 +1,8 @@
 """The real Windows program under Wine at a given screen DPI, read back from the window system: the
 client area and every fixed control at the table's size times DPI/96, every control in the window's
-font as the system realised it (Tahoma, cell height 13 at 96 dpi), and every caption sized to its
-text's ink, with nothing of the ink cut off on the screen.
+font as the system realised it (Tahoma, cell height 13 at 96 dpi; its height scaled and rounded
+toward zero), and every caption sized to its text's ink, with nothing of the ink cut off on the
+screen, inside the caption and inside the client area.
 
     window_at_dpi.py PROGRAM INSPECT DPI [SCREENSHOT.png]
 
@@ -34,10 +35,16 @@ def scaled(value):
     return (abs(value) * DPI + 48) // 96 * (1 if value >= 0 else -1)
 
 
+def font_height(value):
+    """A font's height given at 96 dpi, as the program scales it: rounded toward zero."""
+    return abs(value) * DPI // 96 * (1 if value >= 0 else -1)
+
+
 class WindowAtDpi(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        cls.display = Display()
+        # A screen as many inches wide and high at every DPI, so that the window fits at 240 dpi.
+        cls.display = Display(f"{1024 * DPI // 96}x{768 * DPI // 96}")
         cls.program = Program(cls.display, PROGRAM, INSPECT,
                               {"WINEPREFIX": os.path.abspath(PREFIX), "WINE_LOGPIXELS": str(DPI)})
         cls.window = cls.program.read("--fonts")
@@ -59,7 +66,7 @@ class WindowAtDpi(unittest.TestCase):
         cells, handles = set(), set()
         for control in self.window.main()["controls"]:
             font = control["font"]
-            self.assertEqual((font["face"], font["requested"]), ("Tahoma", scaled(-11)), control)
+            self.assertEqual((font["face"], font["requested"]), ("Tahoma", font_height(-11)), control)
             cells.add(font["cell"])
             handles.add(font["handle"])
         self.assertEqual(len(cells), 1, "one font for all the controls")
@@ -67,8 +74,9 @@ class WindowAtDpi(unittest.TestCase):
         if DPI == 96:
             self.assertEqual(cells, {13}, "Tahoma's cell at 8 points is the window's text height")
 
-    def test_captions_fit_their_ink(self):
+    def test_captions_fit_their_ink_and_the_window(self):
         captions = self.window.captions()
+        client_width, client_height = self.window.main()["client"]
         self.assertEqual(set(captions), set(CAPTIONS))
         for text, (left, top, width) in CAPTIONS.items():
             with self.subTest(text):
@@ -78,6 +86,8 @@ class WindowAtDpi(unittest.TestCase):
                 self.assertEqual((x, y), (scaled(left), scaled(top)))
                 self.assertTrue(0 <= ink_left and 0 <= ink_top and ink_right <= w and ink_bottom <= h,
                                 f"ink {caption['font']['ink']} outside {w}x{h}")
+                self.assertTrue(x + w <= client_width and y + h <= client_height,
+                                f"{caption['rect']} outside the client area {client_width}x{client_height}")
                 # As the system measures the line, or as far as its ink reaches; more only by the
                 # rounding up of a length kept at 96 dpi, and at 96 dpi exactly that.
                 needed_width = max(caption["font"]["advance"], ink_right)

@@ -10,5 +10,7 @@
 int DpiOf(HWND hwnd);
 // A length at 96 pixels per inch, at dpi.
 int Scale(int value, int dpi);
+// A font's height given at 96 pixels per inch, at dpi.
+int ScaleFontHeight(int height, int dpi);
 // The font at the given DPI.
 Font CreateNativeFont(const TFont& font, int dpi);
