@@ -1,17 +1,4 @@
-# Cross-compiling the Windows program with MinGW-w64 (Debian's g++-mingw-w64-x86-64).
-set(CMAKE_SYSTEM_NAME Windows)
+# The 64-bit Windows program (x64), cross-built with Debian's g++-mingw-w64-x86-64.
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
-
 set(toolchain_prefix x86_64-w64-mingw32)
-find_program(CMAKE_CXX_COMPILER NAMES ${toolchain_prefix}-g++-posix ${toolchain_prefix}-g++ REQUIRED)
-find_program(CMAKE_C_COMPILER NAMES ${toolchain_prefix}-gcc-posix ${toolchain_prefix}-gcc REQUIRED)
-find_program(CMAKE_RC_COMPILER NAMES ${toolchain_prefix}-windres REQUIRED)
-
-set(CMAKE_FIND_ROOT_PATH /usr/${toolchain_prefix})
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
-
-# Tests run under Wine; the wrapper keeps one prefix per build tree.
-set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/../tests/windows/wine-run)
+include(${CMAKE_CURRENT_LIST_DIR}/mingw-w64.cmake)
