@@ -5,8 +5,6 @@
 #include "FormatSettings.h"
 
 #include <algorithm>
-#include <cfloat>
-#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -19,11 +17,9 @@ struct DecimalDigits {
     int pointPosition = 0;
 };
 
-DecimalDigits exactDigits(Extended magnitude) {
-    int exponent = 0;
-    const Extended fraction = std::frexp(magnitude, &exponent);
-    auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, LDBL_MANT_DIG));
-    exponent -= LDBL_MANT_DIG;
+DecimalDigits exactDigits(const Extended& value) {
+    std::uint64_t mantissa = value.Significand();
+    int exponent = value.Exponent();
     while ((mantissa & 1) == 0) {
         mantissa >>= 1;
         ++exponent;
@@ -108,26 +104,26 @@ std::u16string scientificNotation(const DecimalDigits& number, int exponentDigit
 
 } // namespace
 
-UnicodeString FloatToStrF(Extended value, TFloatFormat format, int precision, int digits) {
+UnicodeString FloatToStrF(const Extended& value, TFloatFormat format, int precision, int digits) {
     if (format != ffGeneral) {
         throw EConvertError(u"Неизвестный формат числа");
     }
     precision = std::clamp(precision, 1, 18);
     digits = std::clamp(digits, 0, 4);
-    if (std::isnan(value)) {
+    if (value.IsNaN()) {
         return u"NAN";
     }
-    if (std::isinf(value)) {
-        return value < 0 ? u"-INF" : u"INF";
+    if (value.IsInfinite()) {
+        return value.IsNegative() ? u"-INF" : u"INF";
     }
-    if (value == 0) {
+    if (value.IsZero()) {
         return u"0";
     }
-    DecimalDigits number = exactDigits(std::fabs(value));
+    DecimalDigits number = exactDigits(value);
     roundToPrecision(number, precision);
     // pointPosition is the count of digits before the point; 0.00001 has pointPosition -4.
     const bool plain = number.pointPosition <= precision && number.pointPosition >= -4;
-    std::u16string text = std::signbit(value) ? u"-" : u"";
+    std::u16string text = value.IsNegative() ? u"-" : u"";
     text += plain ? plainNotation(number) : scientificNotation(number, digits);
     return UnicodeString(std::move(text));
 }

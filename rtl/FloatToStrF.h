@@ -10,4 +10,4 @@ enum TFloatFormat { ffGeneral = 0 };
 // Plain notation while the rounded value has at most Precision digits before the point and is at
 // least 0.00001 in magnitude; otherwise scientific, "1.5E+07", with at least Digits (0..4)
 // exponent digits. Non-finite values are "INF", "-INF" and "NAN".
-UnicodeString FloatToStrF(Extended value, TFloatFormat format, int precision, int digits);
+UnicodeString FloatToStrF(const Extended& value, TFloatFormat format, int precision, int digits);

@@ -6,7 +6,7 @@
 // raises EOverflow instead of turning into INF.
 
 // Rounds to the nearest single-precision value.
-float ToSingle(Extended value);
+float ToSingle(const Extended& value);
 
 // The exact product of two single-precision values, rounded once to single precision.
 float SingleProduct(float a, float b);

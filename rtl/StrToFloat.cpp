@@ -5,18 +5,10 @@
 #include "FormatSettings.h"
 #include "QuotedValue.h"
 
-#include <cfloat>
-#include <cmath>
 #include <cstdint>
 #include <string>
 
-#if defined(__i386__) || defined(__x86_64__)
-static_assert(LDBL_MANT_DIG == 64, "Extended is the x87 80-bit format on x86");
-#endif
-
 namespace {
-
-__extension__ typedef unsigned __int128 UInt128;
 
 // A decimal number as parsed: value = (negative ? -1 : 1) * digits * 10^exponent.
 struct DecimalNumber {
@@ -27,6 +19,11 @@ struct DecimalNumber {
 
 // Exponents beyond this are out of range whatever the digits, so the parser may stop counting.
 constexpr long long exponentLimit = 1000000000;
+
+// Decimal exponents of the range of Extended: a number from 10^maxDecimalExponent on is beyond it
+// whatever its digits, and one below 10^minDecimalExponent is less than half its smallest value.
+constexpr long long maxDecimalExponent = 4933;
+constexpr long long minDecimalExponent = -4953;
 
 // Every midpoint between two adjacent Extended values has fewer significant decimal digits than
 // this, so digits beyond it can only act as a sticky non-zero tail.
@@ -128,16 +125,34 @@ void normalise(DecimalNumber& number) {
     }
 }
 
-int bitLength(UInt128 value) {
-    int length = 0;
-    for (; value != 0; value >>= 1) {
-        ++length;
+// The value as numerator / denominator, both integers.
+struct Ratio {
+    BigUnsigned numerator;
+    BigUnsigned denominator;
+};
+
+Ratio exactRatio(const DecimalNumber& number) {
+    Ratio ratio{BigUnsigned::FromDecimal(number.digits), BigUnsigned(1)};
+    if (number.exponent >= 0) {
+        ratio.numerator.MultiplyByPowerOf(10, static_cast<int>(number.exponent));
+    } else {
+        ratio.denominator.MultiplyByPowerOf(10, static_cast<int>(-number.exponent));
     }
-    return length;
+    return ratio;
 }
 
-Extended withSign(bool negative, Extended magnitude) {
-    return negative ? -magnitude : magnitude;
+// floor(log2(numerator / denominator)) of a positive ratio.
+int binaryExponent(const Ratio& ratio) {
+    const int top = ratio.numerator.BitLength() - ratio.denominator.BitLength();
+    // The ratio lies in (2^(top - 1), 2^(top + 1)): compare it with 2^top.
+    BigUnsigned numerator = ratio.numerator;
+    BigUnsigned denominator = ratio.denominator;
+    if (top >= 0) {
+        denominator.ShiftLeft(top);
+    } else {
+        numerator.ShiftLeft(-top);
+    }
+    return numerator >= denominator ? top : top - 1;
 }
 
 } // namespace
@@ -145,72 +160,63 @@ Extended withSign(bool negative, Extended magnitude) {
 Extended StrToFloat(const UnicodeString& text) {
     DecimalNumber number = parse(text);
     normalise(number);
+    const Extended zero = Extended::Finite(number.negative, 0, 0);
     if (number.digits.empty()) {
-        return withSign(number.negative, 0.0L);
+        return zero;
     }
     const long long digitCount = static_cast<long long>(number.digits.size());
     // The value lies in [10^(digitCount - 1 + exponent), 10^(digitCount + exponent)).
-    if (digitCount - 1 + number.exponent > LDBL_MAX_10_EXP) {
+    if (digitCount - 1 + number.exponent >= maxDecimalExponent) {
         outOfRange(text);
     }
-    if (digitCount + number.exponent < LDBL_MIN_10_EXP - LDBL_DIG - 4) {
-        return withSign(number.negative, 0.0L);
+    if (digitCount + number.exponent < minDecimalExponent) {
+        return zero;
     }
 
-    // Exact quotient numerator / denominator, scaled by 2^shift into [2^65, 2^67).
-    BigUnsigned numerator = BigUnsigned::FromDecimal(number.digits);
-    BigUnsigned denominator(1);
-    if (number.exponent >= 0) {
-        numerator.MultiplyByPowerOf(10, static_cast<int>(number.exponent));
-    } else {
-        denominator.MultiplyByPowerOf(10, static_cast<int>(-number.exponent));
+    Ratio ratio = exactRatio(number);
+    // The value is in [2^top, 2^(top + 1)); below the normal range fewer bits are kept.
+    const int top = binaryExponent(ratio);
+    constexpr int minNormalTop = Extended::MinExponent + Extended::SignificandBits - 1;
+    const int precision = top >= minNormalTop ? Extended::SignificandBits
+                                              : Extended::SignificandBits - (minNormalTop - top);
+    if (precision < 0) {
+        // Less than half the smallest subnormal value.
+        return zero;
     }
-    const int shift = 66 - (numerator.BitLength() - denominator.BitLength());
-    if (shift > 0) {
-        numerator.ShiftLeft(shift);
+
+    // quotient = floor(value * 2^scale) has `precision` bits: none at all at precision 0, where
+    // the value is from half the smallest subnormal value up to it.
+    const int scale = precision - 1 - top;
+    if (scale >= 0) {
+        ratio.numerator.ShiftLeft(scale);
     } else {
-        denominator.ShiftLeft(-shift);
+        ratio.denominator.ShiftLeft(-scale);
     }
-    constexpr int quotientBits = 68;
-    BigUnsigned remainder = numerator.ShiftedRight(quotientBits);
-    UInt128 quotient = 0;
-    for (int bit = quotientBits - 1; bit >= 0; --bit) {
-        remainder.AppendBit(numerator.Bit(bit));
+    BigUnsigned remainder = ratio.numerator.ShiftedRight(Extended::SignificandBits);
+    std::uint64_t quotient = 0;
+    for (int bit = Extended::SignificandBits - 1; bit >= 0; --bit) {
+        remainder.AppendBit(ratio.numerator.Bit(bit));
         quotient <<= 1;
-        if (remainder >= denominator) {
-            remainder.Subtract(denominator);
+        if (remainder >= ratio.denominator) {
+            remainder.Subtract(ratio.denominator);
             quotient |= 1;
         }
     }
-    const bool sticky = !remainder.IsZero();
 
-    const int quotientLength = bitLength(quotient);
-    // The value is in [2^top, 2^(top + 1)); below the normal range fewer bits are kept.
-    const int top = quotientLength - 1 - shift;
-    constexpr int minNormalExponent = LDBL_MIN_EXP - 1;
-    const int precision =
-        top >= minNormalExponent ? LDBL_MANT_DIG : LDBL_MANT_DIG - (minNormalExponent - top);
-    if (precision < 0) {
-        return withSign(number.negative, 0.0L);
-    }
-
-    // Round to nearest, ties to even.
-    int dropped = quotientLength - precision;
-    UInt128 mantissa = quotient >> dropped;
-    const UInt128 rest = quotient & ((UInt128(1) << dropped) - 1);
-    const UInt128 half = UInt128(1) << (dropped - 1);
-    if (rest > half || (rest == half && (sticky || (mantissa & 1) != 0))) {
-        ++mantissa;
-        if (mantissa == (UInt128(1) << LDBL_MANT_DIG)) {
-            mantissa >>= 1;
-            ++dropped;
+    // Round to nearest, ties to even: twice the remainder against the denominator.
+    remainder.AppendBit(false);
+    const int againstHalf = Compare(remainder, ratio.denominator);
+    int exponent = -scale;
+    if (againstHalf > 0 || (againstHalf == 0 && (quotient & 1) != 0)) {
+        ++quotient;
+        if (quotient == 0) {
+            // Carried out of 64 bits, to 2^64.
+            quotient = std::uint64_t(1) << (Extended::SignificandBits - 1);
+            ++exponent;
         }
     }
-    const int exponent = dropped - shift;
-    if (bitLength(mantissa) - 1 + exponent > LDBL_MAX_EXP - 1) {
+    if (exponent > Extended::MaxExponent) {
         outOfRange(text);
     }
-    return withSign(
-        number.negative,
-        std::ldexp(static_cast<Extended>(static_cast<std::uint64_t>(mantissa)), exponent));
+    return Extended::Finite(number.negative, quotient, exponent);
 }

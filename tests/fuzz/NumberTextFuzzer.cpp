@@ -5,7 +5,6 @@
 #include "rtl/FormatSettings.h"
 #include "rtl/StrToFloat.h"
 
-#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -27,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const EConvertError&) {
         return 0;
     }
-    if (!std::isfinite(value)) {
+    if (!value.IsFinite()) {
         std::abort();
     }
     // 18 significant digits are not always enough to tell two Extended values apart, so the

@@ -22,9 +22,9 @@ TEST(SingleArithmetic, ValuesBeyondTheSingleRangeOverflow) {
     // Up to half a unit above the largest single value still rounds down to it.
     EXPECT_EQ(ToSingle(StrToFloat(u"3.40282356e38")), FLT_MAX);
     expectOverflow([] { ToSingle(StrToFloat(u"3.40282357e38")); });
-    expectOverflow([] { ToSingle(-1e39L); });
-    expectOverflow([] { ToSingle(LDBL_MAX); });
-    EXPECT_EQ(ToSingle(1e-50L), 0.0f); // too small becomes zero, not an error
+    expectOverflow([] { ToSingle(-1e39); });
+    expectOverflow([] { ToSingle(Extended::Max()); });
+    EXPECT_EQ(ToSingle(1e-50), 0.0f); // too small becomes zero, not an error
 }
 
 TEST(SingleArithmetic, ProductIsRoundedOnceAndOverflows) {
@@ -35,6 +35,31 @@ TEST(SingleArithmetic, ProductIsRoundedOnceAndOverflows) {
     EXPECT_EQ(SingleProduct(16777216, 1.0f + FLT_EPSILON), 16777218.0f);
     expectOverflow([] { SingleProduct(FLT_MAX, 2); });
     expectOverflow([] { SingleProduct(-1e20f, 1e20f); });
+}
+
+TEST(SingleArithmetic, ProductRoundsOnceBelowTheNormalRange) {
+    const float tiny = std::ldexp(1.0f, -75);
+    const float smallest = std::ldexp(1.0f, -149); // the smallest subnormal value
+    struct Case {
+        float a, b, expected;
+    };
+    const Case cases[] = {
+        {tiny, tiny, 0.0f},                                   // 2^-150: halfway to zero, even
+        {tiny, 1.5f * tiny, smallest},                        // above halfway
+        {tiny, 3 * tiny, 2 * smallest},                       // 1.5 units: a tie, to even
+        {tiny, 5 * tiny, 2 * smallest},                       // 2.5 units: a tie, to even
+        {smallest, std::ldexp(1.0f, 23), FLT_MIN},            // a subnormal factor
+        {FLT_MIN, 1.0f - FLT_EPSILON, FLT_MIN - smallest},    // exact, into the subnormals
+        {FLT_MIN, 1.0f - FLT_EPSILON / 2, FLT_MIN},           // a tie, to the even FLT_MIN
+        {std::ldexp(1.0f, -100), std::ldexp(1.0f, -100), 0.0f},
+        {FLT_MAX, 1, FLT_MAX},
+        {FLT_MAX, -1, -FLT_MAX},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(SingleProduct(c.a, c.b), c.expected) << c.a << " * " << c.b;
+    }
+    EXPECT_TRUE(std::signbit(SingleProduct(-3, 0)));
+    EXPECT_TRUE(std::signbit(SingleProduct(-tiny, tiny)));
 }
 
 TEST(SingleArithmetic, ParsingGoesThroughExtendedFirst) {
