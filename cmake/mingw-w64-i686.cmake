@@ -3,4 +3,5 @@
 # every processor the 32-bit systems in the manifest ran on.
 set(CMAKE_SYSTEM_PROCESSOR i686)
 set(toolchain_prefix i686-w64-mingw32)
+set(CONVERTER_WINE_ARCH win32)
 include(${CMAKE_CURRENT_LIST_DIR}/mingw-w64.cmake)

@@ -12,5 +12,9 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-# Tests run under Wine; the wrapper keeps one prefix per build tree.
-set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/../tests/windows/wine-run)
+# Tests run under Wine, each in a Wine session of its own, in a prefix of its own copied from the
+# one that the test windows_wine_prefix makes in this build tree for each run (of architecture
+# CONVERTER_WINE_ARCH, which the including file names).
+set(wine_tests ${CMAKE_CURRENT_LIST_DIR}/../tests/windows)
+set(CONVERTER_WINE_SESSION ${wine_tests}/wine-session ${CMAKE_BINARY_DIR}/wine)
+set(CMAKE_CROSSCOMPILING_EMULATOR ${CONVERTER_WINE_SESSION} ${wine_tests}/wine-run)

@@ -6,7 +6,7 @@ import xml.etree.ElementTree as ElementTree
 
 import pefile
 
-PROGRAM, DESCRIPTION, ICON_256, VERSION = sys.argv[1:5]
+PROGRAM, DESCRIPTION, ICON_256, VERSION, MACHINE = sys.argv[1:6]
 # The file carries the build's version; the product is the release, its first three parts.
 FILE_VERSION = tuple(int(part) for part in VERSION.split("."))
 PRODUCT_VERSION = FILE_VERSION[:3] + (0,)
@@ -122,7 +122,7 @@ class WindowsProgram(unittest.TestCase):
 
     def test_gui_program(self):
         self.assertEqual(self.pe.OPTIONAL_HEADER.Subsystem, pefile.SUBSYSTEM_TYPE["IMAGE_SUBSYSTEM_WINDOWS_GUI"])
-        self.assertEqual(self.pe.FILE_HEADER.Machine, pefile.MACHINE_TYPE["IMAGE_FILE_MACHINE_AMD64"])
+        self.assertEqual(self.pe.FILE_HEADER.Machine, pefile.MACHINE_TYPE[f"IMAGE_FILE_MACHINE_{MACHINE}"])
 
 
 if __name__ == "__main__":

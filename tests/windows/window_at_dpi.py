@@ -18,10 +18,6 @@ from wine_program import BUTTON1, BUTTON2, EDIT1, EDIT2, Program, Screen  # noqa
 
 PROGRAM, INSPECT, DPI = sys.argv[1], sys.argv[2], int(sys.argv[3])
 SCREENSHOT = sys.argv[4] if len(sys.argv) > 4 else None
-HERE = os.path.dirname(os.path.abspath(__file__))
-# One prefix per DPI, the screen's pixels per inch being a setting of the prefix; none shared with
-# the other tests, whose windows would be found in its place.
-PREFIX = os.path.join(HERE, "..", "..", "build", f"wine-prefix-{DPI}dpi")
 
 CAPTIONS = {"Введите цену в долларах, курс и щелкните по кнопке персчет": (48, 32, 322),
             "Цена ($)": (48, 96, 43), "Курс (руб/$)": (48, 136, 63)}
@@ -45,8 +41,8 @@ class WindowAtDpi(unittest.TestCase):
     def setUpClass(cls):
         # A screen as many inches wide and high at every DPI, so that the window fits at 240 dpi.
         cls.display = Display(f"{1024 * DPI // 96}x{768 * DPI // 96}")
-        cls.program = Program(cls.display, PROGRAM, INSPECT,
-                              {"WINEPREFIX": os.path.abspath(PREFIX), "WINE_LOGPIXELS": str(DPI)})
+        # The screen's pixels per inch are a setting of the Wine prefix, which is this test's own.
+        cls.program = Program(cls.display, PROGRAM, INSPECT, {"WINE_LOGPIXELS": str(DPI)})
         cls.window = cls.program.read("--fonts")
 
     @classmethod
