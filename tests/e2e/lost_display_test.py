@@ -1,28 +1,53 @@
 """When its display goes away, idle or with a message box open, the real program ends with one
-Russian line under its title on standard error, exit code 0 and no core file."""
+Russian line under its title on standard error, exit code 0 and no core file: an X server under an
+X client, and a Wayland compositor (weston nested in the test's X server) under a Wayland client,
+read through the accessibility bus (tests/e2e/harness.py)."""
 import os
 import subprocess
-import sys
 import tempfile
-import unittest
 
-from program_stderr import ProgramTest
+from harness import PRICE, PROGRAM, Display, Program, ProgramOnBus, focused, main, wait_for
+from wayland_test import Weston
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tools"))
-from xdisplay import Display, wait_for  # noqa: E402
-
-PROGRAM = os.path.abspath(sys.argv[1])
+import pyatspi
 
 
-class LostDisplay(ProgramTest):
-    def run_until_the_display_goes(self, with_box):
+def in_workdir(workdir):
+    """The program's command, started in workdir with core files allowed: a core file, if any, would
+    land there."""
+    return ["sh", "-c", 'cd "$1" && ulimit -c unlimited && exec "$0"', PROGRAM, workdir]
+
+
+class WaylandClient(Program):
+    """The converter as a Wayland client of session, started in workdir, its window focused."""
+
+    def __init__(self, stderr, session, workdir, environment=None):
+        env = dict(session.env, QT_QPA_PLATFORM="wayland", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", LANG="C.UTF-8",
+                   LC_ALL="C.UTF-8")
+        env.update(environment or {})
+        self.stderr = stderr
+        self.launch(in_workdir(workdir), env, stderr)
+        wait_for(lambda: focused(self.field(PRICE)), "the focus in the price field")
+
+
+class LostDisplay(ProgramOnBus):
+    @classmethod
+    def setUpClass(cls):
+        pyatspi.Registry.getDesktop(0)  # the registry is up before a program looks for it
+
+    def assert_ended_as_the_program_ends(self, process, stderr, display_name, workdir):
+        process.wait(timeout=15)
+        self.assertEqual((process.returncode, stderr.text()),
+                         (0, f"Конвертер: связь с дисплеем «{display_name}» потеряна, программа завершена\n"))
+        self.assertEqual([f for f in os.listdir(workdir) if f.startswith("core")], [])
+
+    def run_until_the_x_server_goes(self, with_box):
         display = Display()
         env = dict(display.env)
         for name in ("WAYLAND_DISPLAY", "QT_QPA_PLATFORM"):
             env.pop(name, None)
         with tempfile.TemporaryDirectory() as workdir:
-            # A core file, if any, would land in the working directory.
-            program = self.launch(["sh", "-c", 'ulimit -c unlimited; exec "$0"', PROGRAM], env=env, cwd=workdir)
+            program = self.launch(in_workdir(workdir), env=env)
             try:
                 def windows():
                     return subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(program.pid)],
@@ -36,17 +61,40 @@ class LostDisplay(ProgramTest):
                     wait_for(lambda: len(windows()) > 1, "the box asking for the price and rate")
             finally:
                 display.close()
-            program.wait(timeout=15)
-            self.assertEqual(program.returncode, 0)
-            self.assertEqual(program.kept_stderr.text(), f"Конвертер: связь с дисплеем «{display.name}» потеряна, программа завершена\n")
-            self.assertEqual([f for f in os.listdir(workdir) if f.startswith("core")], [])
+            self.assert_ended_as_the_program_ends(program, program.kept_stderr, display.name, workdir)
 
-    def test_idle(self):
-        self.run_until_the_display_goes(with_box=False)
+    def run_until_the_compositor_goes(self, with_box, environment=None):
+        display = Display()
+        self.addCleanup(display.close)
+        os.environ["DISPLAY"] = display.name  # for xdotool, which types into the compositor's window
+        compositor = Weston(display)
+        with tempfile.TemporaryDirectory() as workdir:
+            try:
+                program = self.start(WaylandClient, session=compositor, workdir=workdir, environment=environment)
+                if with_box:
+                    # Enter moves on from the empty fields to the button, which asks for them.
+                    program.key("Return", "Return", "Return")
+                    self.assertEqual(wait_for(program.boxes, "the box asking for the price and rate"),
+                                     [("Информация", "Надо ввести цену и курс")])
+            finally:
+                compositor.close()
+            self.assert_ended_as_the_program_ends(program.process, program.stderr, Weston.SOCKET, workdir)
 
-    def test_with_a_message_box_open(self):
-        self.run_until_the_display_goes(with_box=True)
+    def test_the_x_server_goes_while_idle(self):
+        self.run_until_the_x_server_goes(with_box=False)
+
+    def test_the_x_server_goes_with_a_message_box_open(self):
+        self.run_until_the_x_server_goes(with_box=True)
+
+    def test_the_wayland_compositor_goes_while_idle(self):
+        self.run_until_the_compositor_goes(with_box=False)
+
+    def test_the_wayland_compositor_goes_with_a_message_box_open(self):
+        self.run_until_the_compositor_goes(with_box=True)
+
+    def test_the_wayland_compositor_goes_while_the_users_logging_rules_silence_the_toolkit(self):
+        self.run_until_the_compositor_goes(with_box=False, environment={"QT_LOGGING_RULES": "*=false"})
 
 
 if __name__ == "__main__":
-    unittest.main(argv=sys.argv[:1], verbosity=2)
+    main()

@@ -14,8 +14,13 @@ target_sources(vcl PRIVATE
     qt/QtMessageBox.cpp
     qt/QtResources.cpp
     qt/QtString.cpp
-    qt/ToolkitExit.cpp)
-target_link_libraries(vcl PUBLIC Qt6::Widgets)
+    qt/ToolkitExit.cpp
+    qt/WaylandConnection.cpp)
+# The toolkit's Wayland connection is reached through its platform interface, and asked whether it
+# broke through the Wayland client library.
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(WaylandClient REQUIRED IMPORTED_TARGET wayland-client)
+target_link_libraries(vcl PUBLIC Qt6::Widgets PRIVATE Qt6::GuiPrivate PkgConfig::WaylandClient)
 set_target_properties(vcl PROPERTIES AUTOMOC OFF)
 
 # Embeds file in target's program under the resource name given, as Resources.h loads it.

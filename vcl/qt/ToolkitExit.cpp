@@ -1,19 +1,26 @@
 #include "ToolkitExit.h"
 
+#include "WaylandConnection.h"
+
 #include <QGuiApplication>
+#include <QLoggingCategory>
 #include <QtGlobal>
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 #include <string>
 
 namespace {
 
 std::string programTitle = "converter";
 std::string startupFailureLine;
-bool running = false;
+std::atomic<bool> running = false;
 // Made before the loop runs: when the display goes, the process is already on its way out.
 std::string lostLine;
+// Set while the loop runs on Wayland: the connection whose breaking ends the program.
+std::atomic<wl_display*> waylandConnection = nullptr;
 
 std::string displayName() {
     if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
@@ -23,28 +30,33 @@ std::string displayName() {
     return qgetenv("DISPLAY").toStdString();
 }
 
-[[noreturn]] void endQuietly() {
+// The toolkit may get here from two threads at once (Qt's Wayland plugin finds a broken connection
+// in each thread that reads it): the first one ends the process; any other waits on the lock,
+// never released, so that it cannot go on and end the process its own way first.
+[[noreturn]] void endWith(const std::string& line) {
+    static std::mutex ending;
+    ending.lock();
+    std::fputs(line.c_str(), stderr);
     std::fflush(stdout);
     std::_Exit(0);
 }
 
 void reportToolkitMessage(QtMsgType type, const QMessageLogContext&, const QString&) {
-    if (type != QtFatalMsg) {
-        return;
+    // Qt's Wayland plugin tells of a broken connection only by a warning, right before it ends the
+    // process itself with _exit (code 1 in Qt 6.4, 255 in Qt 6.8), in the thread that found it.
+    if (wl_display* connection = waylandConnection.load();
+        connection != nullptr && ConnectionBroken(connection)) {
+        endWith(lostLine);
     }
-    if (running) {
-        std::fputs(lostLine.c_str(), stderr);
-    } else {
-        std::fputs(startupFailureLine.c_str(), stderr);
+    if (type == QtFatalMsg) {
+        endWith(running ? lostLine : startupFailureLine);
     }
-    endQuietly();
 }
 
 // The toolkit calls exit when the X server goes away under it; the program itself never does.
 void exitedInsideTheLoop() {
     if (running) {
-        std::fputs(lostLine.c_str(), stderr);
-        endQuietly();
+        endWith(lostLine);
     }
 }
 
@@ -62,8 +74,14 @@ RunningMessageLoop::RunningMessageLoop() {
     lostLine =
         programTitle + ": связь с дисплеем «" + displayName() + "» потеряна, программа завершена\n";
     running = true;
+    waylandConnection = ToolkitWaylandConnection();
+    // The plugin's warning reaches the handler whatever logging rules the user set (the toolkit
+    // read them as it started, once): it is the program's only word that the connection broke.
+    QLoggingCategory::defaultCategory()->setEnabled(QtWarningMsg, true);
 }
 
 RunningMessageLoop::~RunningMessageLoop() {
+    // Before the toolkit shuts down and frees the connection.
+    waylandConnection = nullptr;
     running = false;
 }
