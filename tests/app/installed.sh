@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Installs the build into a scratch prefix and checks what a desktop finds there.
+# installed.sh BUILD APP_ID: installs the build into a scratch prefix and checks what a desktop finds
+# there, under the launcher id the build gives the program.
 set -euo pipefail
 build=$1
+id=$2
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build" --prefix "$prefix" >/dev/null
-id=ru.konverter.Converter
 for file in bin/converter share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
             share/icons/hicolor/{16x16,24x24,32x32,48x48,256x256}/apps/$id.png; do
     [[ -f "$prefix/$file" ]] || { echo "missing: $file"; exit 1; }

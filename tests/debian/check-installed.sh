@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# check-installed.sh DEB: run as root in a fresh minimal Debian root. Installs the package with apt
-# as a user would, checks what it put where and that the program starts, then purges it and checks
-# that nothing of it is left.
+# check-installed.sh DEB APP_ID: run as root in a fresh minimal Debian root. Installs the package
+# with apt as a user would, checks what it put where under the program's launcher id and that the
+# program starts, then purges it and checks that nothing of it is left.
 set -euo pipefail
 deb=$(realpath "$1")
-id=ru.konverter.Converter
+id=$2
 apt=(env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 -qq -y)
 fail() { echo "FAILED: $*" >&2; exit 1; }
 

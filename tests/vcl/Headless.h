@@ -16,7 +16,7 @@ protected:
         headless::ShownBoxes().clear();
         headless::Application().quitRequested = false;
         headless::Resources() = {{"APPTITLE", "Конвертер"},
-                                 {"APPID", "ru.konverter.Converter\nconverter\n"},
+                                 {"APPID", readFile(CONVERTER_IDENTITY)},
                                  {"TFORM1", readFile(CONVERTER_WINDOW_DESCRIPTION)}};
         Application->Initialize();
     }

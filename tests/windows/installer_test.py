@@ -14,11 +14,11 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "tools"))
 from xdisplay import wait_for  # noqa: E402
 
-INSTALLER, INSPECT, WORK, VERSION = sys.argv[1:5]
+INSTALLER, INSPECT, WORK, VERSION, APP_ID = sys.argv[1:6]
 WINE_RUN = os.path.join(HERE, "wine-run")
 DRIVE = os.path.join(HERE, "drive_converter.py")
 TITLE = "Конвертер"
-KEY = r"HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\ru.konverter.Converter"
+KEY = "HKCU\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\" + APP_ID
 
 
 def windows_path(path):
