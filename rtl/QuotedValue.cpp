@@ -1,10 +1,11 @@
 #include "QuotedValue.h"
 
+#include "Utf16.h"
+
 #include <vector>
 
 namespace {
 
-constexpr char32_t replacementCharacter = 0xFFFD;
 constexpr char32_t ellipsis = 0x2026;
 constexpr char32_t firstStrongIsolate = 0x2068;
 constexpr char32_t popDirectionalIsolate = 0x2069;
@@ -15,16 +16,10 @@ constexpr int keptHead = maxQuotedLength - keptTail - 1;
 
 std::vector<char32_t> codePoints(const std::u16string& units) {
     std::vector<char32_t> out;
-    for (std::size_t i = 0; i < units.size(); ++i) {
-        const char16_t unit = units[i];
-        const bool high = unit >= 0xD800 && unit <= 0xDBFF;
-        const bool low = unit >= 0xDC00 && unit <= 0xDFFF;
-        if (high && i + 1 < units.size() && units[i + 1] >= 0xDC00 && units[i + 1] <= 0xDFFF) {
-            out.push_back(0x10000 + ((char32_t(unit) - 0xD800) << 10) + (units[i + 1] - 0xDC00));
-            ++i;
-        } else {
-            out.push_back(high || low ? replacementCharacter : unit);
-        }
+    for (std::size_t i = 0; i < units.size();) {
+        const utf16::CodePoint c = utf16::At(units, i);
+        out.push_back(c.value);
+        i += c.units;
     }
     return out;
 }
@@ -42,7 +37,7 @@ char32_t visible(char32_t c) {
     }
     const bool embeddingOrOverride = c >= 0x202A && c <= 0x202E;
     const bool isolate = c >= 0x2066 && c <= 0x2069;
-    return embeddingOrOverride || isolate ? replacementCharacter : c;
+    return embeddingOrOverride || isolate ? utf16::ReplacementCharacter : c;
 }
 
 // Marks that attach to the character before them: the tail of a shortened value must not start
@@ -57,15 +52,6 @@ bool combines(char32_t c) {
 // the message around it, so it needs no isolation.
 bool plain(char32_t c) {
     return (c >= 0x20 && c <= 0x7E) || (c >= 0xA0 && c <= 0x24F) || (c >= 0x400 && c <= 0x4FF);
-}
-
-void append(std::u16string& out, char32_t c) {
-    if (c < 0x10000) {
-        out += static_cast<char16_t>(c);
-    } else {
-        out += static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10));
-        out += static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
-    }
 }
 
 } // namespace
@@ -92,13 +78,13 @@ UnicodeString QuotedValue(const UnicodeString& value) {
     }
     std::u16string out;
     if (isolated) {
-        append(out, firstStrongIsolate);
+        utf16::Append(out, firstStrongIsolate);
     }
     for (char32_t c : shown) {
-        append(out, c);
+        utf16::Append(out, c);
     }
     if (isolated) {
-        append(out, popDirectionalIsolate);
+        utf16::Append(out, popDirectionalIsolate);
     }
     return out;
 }

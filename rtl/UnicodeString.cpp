@@ -1,21 +1,11 @@
 #include "UnicodeString.h"
 
-namespace {
+#include "Utf16.h"
 
-constexpr char16_t replacementCharacter = 0xFFFD;
+namespace {
 
 bool isContinuation(unsigned char byte) {
     return (byte & 0xC0) == 0x80;
-}
-
-void appendCodePoint(std::u16string& out, char32_t cp) {
-    if (cp < 0x10000) {
-        out += static_cast<char16_t>(cp);
-    } else {
-        cp -= 0x10000;
-        out += static_cast<char16_t>(0xD800 + (cp >> 10));
-        out += static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
-    }
 }
 
 void appendUtf8(std::string& out, char32_t cp) {
@@ -34,13 +24,6 @@ void appendUtf8(std::string& out, char32_t cp) {
         out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
         out += static_cast<char>(0x80 | (cp & 0x3F));
     }
-}
-
-bool isHighSurrogate(char16_t unit) {
-    return unit >= 0xD800 && unit <= 0xDBFF;
-}
-bool isLowSurrogate(char16_t unit) {
-    return unit >= 0xDC00 && unit <= 0xDFFF;
 }
 
 } // namespace
@@ -65,7 +48,7 @@ UnicodeString UnicodeString::FromUtf8(std::string_view utf8) {
         } else if ((lead & 0xF8) == 0xF0) {
             length = 4, cp = lead & 0x07, minimum = 0x10000;
         } else {
-            out += replacementCharacter;
+            out += static_cast<char16_t>(utf16::ReplacementCharacter);
             ++i;
             continue;
         }
@@ -76,12 +59,11 @@ UnicodeString UnicodeString::FromUtf8(std::string_view utf8) {
             ++taken;
         }
         const bool complete = taken == length;
-        const bool valid =
-            complete && cp >= minimum && cp <= 0x10FFFF && !(cp >= 0xD800 && cp <= 0xDFFF);
+        const bool valid = complete && cp >= minimum && cp <= 0x10FFFF && !utf16::IsSurrogate(cp);
         if (valid) {
-            appendCodePoint(out, cp);
+            utf16::Append(out, cp);
         } else {
-            out += replacementCharacter;
+            out += static_cast<char16_t>(utf16::ReplacementCharacter);
         }
         // A broken sequence consumes only the bytes that belonged to it, so that a valid
         // character right after it survives.
@@ -93,18 +75,10 @@ UnicodeString UnicodeString::FromUtf8(std::string_view utf8) {
 std::string UnicodeString::ToUtf8() const {
     std::string out;
     out.reserve(units_.size());
-    for (std::size_t i = 0; i < units_.size(); ++i) {
-        const char16_t unit = units_[i];
-        if (isHighSurrogate(unit) && i + 1 < units_.size() && isLowSurrogate(units_[i + 1])) {
-            const char32_t cp =
-                0x10000 + ((char32_t(unit) - 0xD800) << 10) + (units_[i + 1] - 0xDC00);
-            appendUtf8(out, cp);
-            ++i;
-        } else if (isHighSurrogate(unit) || isLowSurrogate(unit)) {
-            appendUtf8(out, replacementCharacter);
-        } else {
-            appendUtf8(out, unit);
-        }
+    for (std::size_t i = 0; i < units_.size();) {
+        const utf16::CodePoint c = utf16::At(units_, i);
+        appendUtf8(out, c.value);
+        i += c.units;
     }
     return out;
 }

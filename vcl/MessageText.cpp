@@ -1,16 +1,11 @@
 #include "MessageText.h"
 
+#include "rtl/Utf16.h"
+
 #include <string>
 #include <vector>
 
 namespace {
-
-bool isHighSurrogate(char16_t c) {
-    return c >= 0xD800 && c <= 0xDBFF;
-}
-bool isLowSurrogate(char16_t c) {
-    return c >= 0xDC00 && c <= 0xDFFF;
-}
 
 constexpr auto limit = static_cast<std::size_t>(maxMessageLineLength);
 constexpr auto maxRows = static_cast<std::size_t>(maxMessageLines);
@@ -29,12 +24,12 @@ std::vector<std::u16string> lines(const std::u16string& text) {
             word = 0;
             continue;
         }
-        if (!isLowSurrogate(c) && c != u' ' && word == limit) {
+        if (!utf16::IsLowSurrogate(c) && c != u' ' && word == limit) {
             out.emplace_back();
             word = 0;
         }
         out.back() += c;
-        word = c == u' ' ? 0 : word + (isLowSurrogate(c) ? 0 : 1);
+        word = c == u' ' ? 0 : word + (utf16::IsLowSurrogate(c) ? 0 : 1);
     }
     return out;
 }
@@ -51,7 +46,7 @@ UnicodeString FitMessageText(const UnicodeString& text) {
             // What still fits of this line, and an ellipsis for everything after it.
             std::size_t kept = (maxRows - rows) * limit;
             kept = kept > 0 ? kept - 1 : 0;
-            if (kept > 0 && isHighSurrogate(line[kept - 1])) {
+            if (kept > 0 && utf16::IsHighSurrogate(line[kept - 1])) {
                 --kept;
             }
             if (kept > 0) {
