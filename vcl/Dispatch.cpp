@@ -7,15 +7,17 @@
 namespace {
 
 // Showing the error failed too (out of memory, say): there is nobody left to tell but the
-// terminal.
+// terminal. Written piece by piece: formatted printing would bring the compiler runtime's own into
+// the Windows program, some 25 KB, for this line alone.
 void tellTheTerminal() noexcept {
-    constexpr const char* message = "не удалось показать сообщение об ошибке";
+    constexpr const char* message = "не удалось показать сообщение об ошибке\n";
     try {
         const std::string title = Application != nullptr ? Application->Title.ToUtf8() : "";
-        std::fprintf(stderr, "%s: %s\n", title.c_str(), message);
+        std::fputs(title.c_str(), stderr);
+        std::fputs(": ", stderr);
     } catch (...) {
-        std::fprintf(stderr, "%s\n", message);
     }
+    std::fputs(message, stderr);
 }
 
 } // namespace
