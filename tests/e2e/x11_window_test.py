@@ -1,9 +1,11 @@
 """The real program's window as the X server and the accessibility bus see it: its size and every
 control's place at twice the scale (the toolkit's scale factor, and the desktop's Xft.dpi of 192),
-the class it is known by, and the icon it gives the window manager.
+every caption whole at each scale from 1 to 2.5, the class it is known by, and the icon it gives the
+window manager.
 
 These tests mean X: the program runs as an X client in an X server of the test's own (WAYLAND_DISPLAY
 is unset). See tests/e2e/harness.py."""
+import math
 import os
 import struct
 import zlib
@@ -85,8 +87,8 @@ class WindowOnX(ProgramOnBus):
     def setUpClass(cls):
         pyatspi.Registry.getDesktop(0)  # the registry is up before the program looks for it
 
-    def start_on_own_display(self, resources=None, **environment):
-        display = Display()
+    def start_on_own_display(self, resources=None, size="1024x768", **environment):
+        display = Display(size)
         self.addCleanup(display.close)
         os.environ["DISPLAY"] = display.name  # for xdotool, Xlib and the program
         self.x = XConnection()
@@ -129,6 +131,34 @@ class WindowOnX(ProgramOnBus):
                     ink = shot.drawn(tuple(int(v) for v in box), margin=6)
                     self.assertTrue(box[0] <= ink[0] and ink[0] + ink[2] <= box[0] + box[2] and
                                     box[1] <= ink[1] and ink[1] + ink[3] <= box[1] + box[3], f"{name}: ink {ink}")
+                self.x.request_close(program.window_id)
+                self.assertEqual(program.exit_code(), 0)
+
+    def test_at_every_scale_each_caption_is_whole_inside_its_rectangle_and_the_window(self):
+        for scale in (1, 1.25, 1.5, 1.75, 2, 2.5):
+            with self.subTest(scale=scale):
+                program = self.start_on_own_display(size="2560x1920", QT_SCALE_FACTOR=str(scale))
+                width, height = self.x.geometry(program.window_id)[2:]
+                # The toolkit rounds half a pixel up.
+                self.assertEqual((width, height), (math.floor(390 * scale + 0.5), math.floor(344 * scale + 0.5)))
+                shot = Screenshot(self.x, program.window_id)
+                frame = program.window.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+                unit = frame.width / 390  # device-independent pixels on the bus, or the screen's
+                for name, x, y in CAPTIONS:
+                    box = next(a for a in program.labels() if a.name == name).queryComponent().getExtents(
+                        pyatspi.DESKTOP_COORDS)
+                    # The caption's rectangle in the screen's pixels: the whole pixels it covers.
+                    left, top = (box.x - frame.x) * scale / unit, (box.y - frame.y) * scale / unit
+                    right, bottom = left + box.width * scale / unit, top + box.height * scale / unit
+                    self.assertAlmostEqual(left, x * scale, delta=1, msg=name)
+                    self.assertAlmostEqual(top, y * scale, delta=1, msg=name)
+                    inside = (int(left), int(top), math.ceil(right) - int(left), math.ceil(bottom) - int(top))
+                    ink = shot.drawn(inside, margin=round(6 * scale))
+                    self.assertIsNotNone(ink, name)
+                    self.assertTrue(inside[0] <= ink[0] and ink[0] + ink[2] <= inside[0] + inside[2] and
+                                    inside[1] <= ink[1] and ink[1] + ink[3] <= inside[1] + inside[3],
+                                    f"{name} at {scale}: ink {ink} outside {inside}")
+                    self.assertLessEqual(inside[0] + inside[2], width, f"{name} at {scale}")
                 self.x.request_close(program.window_id)
                 self.assertEqual(program.exit_code(), 0)
 
