@@ -4,20 +4,34 @@ font as the system realised it (Tahoma, cell height 13 at 96 dpi; its height sca
 toward zero), and every caption sized to its text's ink, with nothing of the ink cut off on the
 screen, inside the caption and inside the client area.
 
-    window_at_dpi.py PROGRAM INSPECT DPI [SCREENSHOT.png]
+    window_at_dpi.py PROGRAM INSPECT DPI [SCREENSHOT.png] [--windows VERSION --map MAP]
 
-With SCREENSHOT, the window is also saved after a conversion, as a person sees it."""
+With SCREENSHOT, the window is also saved after a conversion, as a person sees it. With --windows,
+Wine says it is that version of Windows (vista, win7, ...), and the program's linker map MAP shows
+it is the build that walks the paths of systems older than Windows 10 (tests/windows/OlderSystems.cpp)."""
+import argparse
 import os
 import subprocess
 import sys
+import tempfile
 import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tools"))
 from xdisplay import Display, wait_for  # noqa: E402
-from wine_program import BUTTON1, BUTTON2, EDIT1, EDIT2, Program, Screen  # noqa: E402
+from wine_program import BUTTON1, BUTTON2, EDIT1, EDIT2, WINE_RUN, Program, Screen  # noqa: E402
 
-PROGRAM, INSPECT, DPI = sys.argv[1], sys.argv[2], int(sys.argv[3])
-SCREENSHOT = sys.argv[4] if len(sys.argv) > 4 else None
+ARGUMENTS = argparse.ArgumentParser()
+for name in ("program", "inspect"):
+    ARGUMENTS.add_argument(name)
+ARGUMENTS.add_argument("dpi", type=int)
+ARGUMENTS.add_argument("screenshot", nargs="?")
+ARGUMENTS.add_argument("--windows")
+ARGUMENTS.add_argument("--map")
+ARGUMENTS = ARGUMENTS.parse_args()
+PROGRAM, INSPECT, DPI, SCREENSHOT = ARGUMENTS.program, ARGUMENTS.inspect, ARGUMENTS.dpi, ARGUMENTS.screenshot
+WINDOWS = ARGUMENTS.windows
+# What Wine's ver command says each version is.
+VERSION_NUMBERS = {"vista": "6.0", "win7": "6.1", "win8": "6.2", "win81": "6.3"}
 
 CAPTIONS = {"Введите цену в долларах, курс и щелкните по кнопке персчет": (48, 32, 322),
             "Цена ($)": (48, 96, 43), "Курс (руб/$)": (48, 136, 63)}
@@ -41,14 +55,32 @@ class WindowAtDpi(unittest.TestCase):
     def setUpClass(cls):
         # A screen as many inches wide and high at every DPI, so that the window fits at 240 dpi.
         cls.display = Display(f"{1024 * DPI // 96}x{768 * DPI // 96}")
-        # The screen's pixels per inch are a setting of the Wine prefix, which is this test's own.
-        cls.program = Program(cls.display, PROGRAM, INSPECT, {"WINE_LOGPIXELS": str(DPI)})
+        # The screen's pixels per inch and the version of Windows are settings of the Wine prefix,
+        # which is this test's own.
+        cls.environment = {"WINE_LOGPIXELS": str(DPI)}
+        if WINDOWS:
+            cls.environment["WINE_WINDOWS_VERSION"] = WINDOWS
+        cls.program = Program(cls.display, PROGRAM, INSPECT, cls.environment)
         cls.window = cls.program.read("--fonts")
 
     @classmethod
     def tearDownClass(cls):
         cls.program.stop()
         cls.display.close()
+
+    @unittest.skipUnless(WINDOWS, "the system Wine says it is by default")
+    def test_an_older_system_without_the_functions_of_windows_10(self):
+        with tempfile.TemporaryFile() as output:  # not a pipe: Wine's processes may hold it open
+            subprocess.run([WINE_RUN, "cmd", "/c", "ver"], env=dict(self.display.env, **self.environment),
+                           stdout=output, stderr=subprocess.DEVNULL, timeout=60, check=True)
+            output.seek(0)
+            self.assertIn(f"Windows {VERSION_NUMBERS[WINDOWS]}.", output.read().decode(errors="replace"))
+        # The program the test was given looks the newer functions up through the test's own lookup,
+        # which reports them missing, and not through the backend's.
+        with open(ARGUMENTS.map, encoding="utf-8", errors="replace") as linker_map:
+            loaded = linker_map.read().split("Linker script and memory map")[1]
+        self.assertIn("OlderSystems.cpp.obj", loaded)
+        self.assertNotIn("NewerFunctions.cpp.obj", loaded)
 
     def test_client_area_and_fixed_controls_scale_with_the_dpi(self):
         main = self.window.main()

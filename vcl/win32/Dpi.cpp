@@ -1,13 +1,11 @@
 #include "Dpi.h"
 
+#include "NewerFunctions.h"
 #include "Win32String.h"
 
 int DpiOf(HWND hwnd) {
     // GetDpiForWindow came with Windows 10; earlier systems have one DPI for all monitors.
-    using GetDpiForWindowFunction = UINT(WINAPI*)(HWND);
-    static const auto getDpiForWindow =
-        reinterpret_cast<GetDpiForWindowFunction>(reinterpret_cast<void*>(
-            GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow")));
+    static const auto getDpiForWindow = NewerUser32<UINT(WINAPI*)(HWND)>("GetDpiForWindow");
     if (getDpiForWindow != nullptr && hwnd != nullptr) {
         const UINT dpi = getDpiForWindow(hwnd);
         if (dpi != 0) {

@@ -2,6 +2,7 @@
 #include "ControlIds.h"
 #include "ControlSite.h"
 #include "Dpi.h"
+#include "NewerFunctions.h"
 #include "PeerRegistry.h"
 #include "TabletOptions.h"
 #include "WindowPeer.h"
@@ -24,9 +25,9 @@ DWORD formExtendedStyle() {
 
 RECT windowRectForClient(int width, int height, int dpi, DWORD extendedStyle) {
     RECT rect{0, 0, width, height};
-    using AdjustForDpi = BOOL(WINAPI*)(LPRECT, DWORD, BOOL, DWORD, UINT);
-    static const auto adjustForDpi = reinterpret_cast<AdjustForDpi>(reinterpret_cast<void*>(
-        GetProcAddress(GetModuleHandleW(L"user32.dll"), "AdjustWindowRectExForDpi")));
+    // Windows 10's: the frame at the window's DPI, where earlier systems have one for all monitors.
+    static const auto adjustForDpi =
+        NewerUser32<BOOL(WINAPI*)(LPRECT, DWORD, BOOL, DWORD, UINT)>("AdjustWindowRectExForDpi");
     if (adjustForDpi != nullptr) {
         adjustForDpi(&rect, formStyle(), FALSE, extendedStyle, static_cast<UINT>(dpi));
     } else {
