@@ -39,8 +39,9 @@ function(vcl_embed_icon target name image)
     get_filename_component(absolute "${image}" ABSOLUTE)
     string(MAKE_C_IDENTIFIER "${target}_${name}" resource_target)
     set(pixels "${CMAKE_CURRENT_BINARY_DIR}/${resource_target}.argb32")
+    # In a cross build the tool is the target's, and runs under the build's emulator.
     add_custom_command(OUTPUT "${pixels}"
-        COMMAND vcl_icon_pixels "${absolute}" "${pixels}"
+        COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:vcl_icon_pixels> "${absolute}" "${pixels}"
         DEPENDS vcl_icon_pixels "${absolute}"
         COMMENT "Decoding the icon ${name}")
     set_source_files_properties("${pixels}" PROPERTIES QT_RESOURCE_ALIAS "${name}")

@@ -1,10 +1,13 @@
-// Build tool: decodes a square image into the pixels the toolkit's window icon takes as they are
-// (32-bit premultiplied ARGB, in this machine's byte order), so that the program decodes no image
-// while it starts. The output is exactly width * height * 4 bytes; its size gives the side.
+// Build tool: decodes a square image into the pixels the toolkit's window icon takes (32-bit
+// premultiplied ARGB), so that the program decodes no image while it starts. Each pixel is written
+// as a little-endian 32-bit word, whatever the byte order of the machine that builds (which, in a
+// cross build, runs this tool under an emulator) or of the one that runs the program. The output
+// is exactly width * height * 4 bytes; its size gives the side.
 //
 //   icon_pixels IMAGE OUTPUT
-#include <QSaveFile>
+#include <QByteArray>
 #include <QImage>
+#include <QSaveFile>
 
 #include <cstdio>
 
@@ -25,9 +28,14 @@ int main(int argc, char** argv) {
         return 1;
     }
     for (int y = 0; y < image.height(); ++y) {
-        const auto* row = reinterpret_cast<const char*>(image.constScanLine(y));
-        const qint64 length = qint64(image.width()) * 4;
-        if (output.write(row, length) != length) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        QByteArray bytes;
+        for (int x = 0; x < image.width(); ++x) {
+            for (int shift = 0; shift < 32; shift += 8) {
+                bytes.append(static_cast<char>((row[x] >> shift) & 0xFF));
+            }
+        }
+        if (output.write(bytes) != bytes.size()) {
             std::fprintf(stderr, "icon_pixels: cannot write %s\n", argv[2]);
             return 1;
         }

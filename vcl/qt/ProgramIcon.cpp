@@ -8,7 +8,6 @@
 #include <QResource>
 
 #include <cmath>
-#include <cstring>
 
 namespace {
 
@@ -23,8 +22,14 @@ QIcon programIcon() {
             qint64(side) * side * 4 != pixels.size()) {
             continue;
         }
+        // Little-endian words, as the build wrote them, read the same on every processor.
         QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
-        std::memcpy(image.bits(), pixels.data(), static_cast<std::size_t>(pixels.size()));
+        const auto* bytes = reinterpret_cast<const unsigned char*>(pixels.data());
+        auto* words = reinterpret_cast<QRgb*>(image.bits());
+        for (qint64 i = 0; i < qint64(side) * side; ++i, bytes += 4) {
+            words[i] = QRgb(bytes[0]) | (QRgb(bytes[1]) << 8) | (QRgb(bytes[2]) << 16) |
+                       (QRgb(bytes[3]) << 24);
+        }
         icon.addPixmap(QPixmap::fromImage(std::move(image)));
     }
     return icon;
