@@ -12,6 +12,15 @@ namespace {
 
 using Log = std::vector<std::string>;
 
+long entries(const Log& log, const std::string& entry) {
+    return std::count(log.begin(), log.end(), entry);
+}
+
+long messages(const Log& log) {
+    return std::count_if(log.begin(), log.end(),
+                         [](const std::string& entry) { return entry.starts_with("message "); });
+}
+
 struct Conversion {
     const char16_t* price;
     const char16_t* rate;
@@ -38,9 +47,26 @@ TEST(ConversionCommand, WritesTheResultLine) {
         view.rate = c.rate;
         RunConversion(view);
         EXPECT_EQ(view.result.ToUtf8(), c.line);
-        EXPECT_EQ(view.log, (Log{"read price", "read rate", "read price", "read rate",
-                                 std::string("result ") + c.line}));
+        EXPECT_EQ(messages(view.log), 0) << c.line;
+        EXPECT_EQ(entries(view.log, std::string("result ") + c.line), 1);
     }
+}
+
+TEST(ConversionCommand, ConvertsEachFieldAsItReadsWhenConverted) {
+    // Nothing read while looking for an empty field is kept for the conversion: after its first
+    // read each field holds another text, and those are the ones converted.
+    FakeView view;
+    view.price = u"5";
+    view.rate = u"2";
+    view.afterRead = [&](ConverterView::Field field) {
+        if (field == ConverterView::Field::Price) {
+            view.price = u"100";
+        } else {
+            view.rate = u"73";
+        }
+    };
+    RunConversion(view);
+    EXPECT_EQ(view.result.ToUtf8(), "100$ = 7300 руб.");
 }
 
 TEST(ConversionCommand, FollowsTheUsersSeparator) {
@@ -59,31 +85,44 @@ TEST(ConversionCommand, ASecondRunWritesTheSameLineAgain) {
     RunConversion(view);
     RunConversion(view);
     EXPECT_EQ(view.log.back(), "result 100$ = 7300 руб.");
-    EXPECT_EQ(std::count(view.log.begin(), view.log.end(), "result 100$ = 7300 руб."), 2);
+    EXPECT_EQ(entries(view.log, "result 100$ = 7300 руб."), 2);
 }
 
 struct Incomplete {
     const char16_t* price;
     const char16_t* rate;
-    Log log;
+    const char* focus;
 };
 
 TEST(ConversionCommand, AsksForMissingInputAndFocusesTheFirstEmptyField) {
     const std::string message = "message Надо ввести цену и курс";
     const Incomplete cases[] = {
-        // The rate is not read while the price is empty.
-        {u"", u"73", {"read price", message, "read price", "focus price"}},
-        {u"", u"", {"read price", message, "read price", "focus price"}},
-        {u"100", u"", {"read price", "read rate", message, "read price", "focus rate"}},
+        {u"", u"73", "focus price"},
+        {u"", u"", "focus price"},
+        {u"100", u"", "focus rate"},
     };
     for (const auto& c : cases) {
         FakeView view;
         view.price = c.price;
         view.rate = c.rate;
         RunConversion(view);
-        EXPECT_EQ(view.log, c.log);
+        const std::string input =
+            UnicodeString(c.price).ToUtf8() + "/" + UnicodeString(c.rate).ToUtf8();
+        // One message, and then, once it is closed, the focus.
+        EXPECT_EQ(messages(view.log), 1) << input;
+        EXPECT_EQ(entries(view.log, message), 1) << input;
+        ASSERT_FALSE(view.log.empty());
+        EXPECT_EQ(view.log.back(), c.focus) << input;
+        EXPECT_EQ(entries(view.log, "focus price") + entries(view.log, "focus rate"), 1) << input;
         EXPECT_EQ(view.result, UnicodeString(u"previous line"));
     }
+}
+
+TEST(ConversionCommand, DoesNotReadTheRateWhileThePriceIsEmpty) {
+    FakeView view;
+    view.rate = u"73";
+    RunConversion(view);
+    EXPECT_EQ(entries(view.log, "read rate"), 0);
 }
 
 TEST(ConversionCommand, BlanksAreNotEmpty) {
@@ -104,30 +143,20 @@ TEST(ConversionCommand, PicksTheFocusFromThePriceAsItIsAfterTheMessage) {
 struct Failing {
     const char16_t* price;
     const char16_t* rate;
-    Log reads;
     std::u16string message;
 };
 
 TEST(ConversionCommand, ConversionErrorsLeaveTheResultLineAlone) {
     DecimalSeparator separator(u'.');
-    const Log both = {"read price", "read rate", "read price", "read rate"};
     const Failing cases[] = {
-        // The price fails first; the rate, itself not a number, is then never converted.
-        {u"12abc",
-         u"x",
-         {"read price", "read rate", "read price"},
-         u"Значение «12abc» не является числом"},
-        {u"100", u"7,3", both, u"Значение «7,3» не является числом"},
-        {u"1e40",
-         u"1",
-         {"read price", "read rate", "read price"},
-         u"Число вне допустимого диапазона"},
-        {u"1", u"-1e39", both, u"Число вне допустимого диапазона"},
-        {u"1e20", u"1e20", both, u"Число вне допустимого диапазона"}, // the product overflows
-        {u"1e5000",
-         u"1",
-         {"read price", "read rate", "read price"},
-         u"Значение «1e5000» вне допустимого диапазона"},
+        // Both fail: the price is converted first, so its error is the one reported.
+        {u"12abc", u"x", u"Значение «12abc» не является числом"},
+        {u"100", u"7,3", u"Значение «7,3» не является числом"},
+        {u"1e40", u"1", u"Число вне допустимого диапазона"},
+        {u"1e40", u"x", u"Число вне допустимого диапазона"},
+        {u"1", u"-1e39", u"Число вне допустимого диапазона"},
+        {u"1e20", u"1e20", u"Число вне допустимого диапазона"}, // the product overflows
+        {u"1e5000", u"1", u"Значение «1e5000» вне допустимого диапазона"},
     };
     for (const auto& c : cases) {
         FakeView view;
@@ -135,7 +164,6 @@ TEST(ConversionCommand, ConversionErrorsLeaveTheResultLineAlone) {
         view.rate = c.rate;
         EXPECT_EQ(RaisedMessage<Exception>([&] { RunConversion(view); }), UnicodeString(c.message))
             << UnicodeString(c.price).ToUtf8();
-        EXPECT_EQ(view.log, c.reads);
         EXPECT_EQ(view.result, UnicodeString(u"previous line"));
     }
 }

@@ -15,14 +15,20 @@ public:
     std::vector<std::string> log;
     // Runs while the message is shown, as a user could edit the fields then.
     std::function<void()> whileMessageShown = [] {};
+    // Runs after each read of a field, so that the next read can find another text.
+    std::function<void(Field)> afterRead = [](Field) {};
 
     UnicodeString PriceText() override {
         log.push_back("read price");
-        return price;
+        const UnicodeString text = price;
+        afterRead(Field::Price);
+        return text;
     }
     UnicodeString RateText() override {
         log.push_back("read rate");
-        return rate;
+        const UnicodeString text = rate;
+        afterRead(Field::Rate);
+        return text;
     }
     void ShowInformation(const UnicodeString& message) override {
         log.push_back("message " + message.ToUtf8());

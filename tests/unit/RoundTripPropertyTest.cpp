@@ -1,5 +1,9 @@
 // Over many random single-precision values: the general format with precision 7 gives the value
-// rounded to 7 significant digits, in the notation its size calls for, and reads back as that.
+// correctly rounded to 7 significant digits, in the notation its size calls for, and reads back as
+// that. The expected digits are the standard library's, std::to_chars in the form of
+// printf("%.6e"), correctly rounded from the float's exact value (a double holds every float).
+// That rounds an exact tie to even where FloatToStrF rounds it away from zero: the ties among the
+// random values are left out, and ties are checked against a table written out by hand.
 #include "DecimalSeparator.h"
 #include "rtl/FloatToStrF.h"
 #include "rtl/StrToFloat.h"
@@ -10,7 +14,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <random>
 #include <string>
 
@@ -21,32 +24,28 @@ struct Rounded {
     int exponent;       // of the first digit
 };
 
-// The reference rounding, from the exact decimal expansion that std::to_chars prints.
-Rounded roundedToSeven(float value) {
+std::string scientific(float value, int precision) {
     char buffer[256];
     const auto result =
         std::to_chars(buffer, buffer + sizeof buffer, std::fabs(static_cast<double>(value)),
-                      std::chars_format::scientific, 160);
-    const std::string text(buffer, result.ptr);
-    std::string digits = text.substr(0, 1) + text.substr(2, text.find('e') - 2);
-    int exponent = std::stoi(text.substr(text.find('e') + 1));
-    const bool up = digits[7] >= '5';
-    digits.resize(7);
-    if (up) {
-        int i = 6;
-        while (i >= 0 && digits[static_cast<std::size_t>(i)] == '9') {
-            digits[static_cast<std::size_t>(i--)] = '0';
-        }
-        if (i < 0) {
-            digits.insert(digits.begin(), '1');
-            digits.pop_back();
-            ++exponent;
-        } else {
-            ++digits[static_cast<std::size_t>(i)];
-        }
-    }
+                      std::chars_format::scientific, precision);
+    return std::string(buffer, result.ptr);
+}
+
+// "d.dddddde±x" as its digits without trailing zeros, and its exponent.
+Rounded fromScientific(const std::string& text) {
+    const auto e = text.find('e');
+    std::string digits = text.substr(0, 1) + text.substr(2, e - 2);
     digits.erase(digits.find_last_not_of('0') + 1);
-    return {digits, exponent};
+    return {digits, std::stoi(text.substr(e + 1))};
+}
+
+// Whether the value lies exactly halfway between two 7-digit decimals: its exact expansion (to 160
+// digits, more than any float has) ends with a 5 in the eighth digit.
+bool exactTie(float value) {
+    const std::string exact = scientific(value, 160);
+    const std::string digits = exact.substr(0, 1) + exact.substr(2, exact.find('e') - 2);
+    return digits[7] == '5' && digits.find_first_not_of('0', 8) == std::string::npos;
 }
 
 // Reads the digits and the exponent back out of a formatted text, checking its shape.
@@ -89,9 +88,14 @@ TEST(RoundTripProperty, PrecisionSevenOfRandomSingles) {
         if (!std::isfinite(value) || value == 0) {
             continue;
         }
+        // One in two hundred, such as halves and quarters of values with 6 or 7 digits before the
+        // point.
+        if (exactTie(value)) {
+            continue;
+        }
         ++checked;
         const std::string text = FloatToStrF(value, ffGeneral, 7, 2).ToUtf8();
-        const Rounded expected = roundedToSeven(value);
+        const Rounded expected = fromScientific(scientific(value, 6));
         bool scientific = false;
         const Rounded actual = readBack(text, scientific);
         ASSERT_EQ(actual.digits, expected.digits) << text;
@@ -101,6 +105,29 @@ TEST(RoundTripProperty, PrecisionSevenOfRandomSingles) {
         // The text reads back as a value that formats to the same text.
         ASSERT_EQ(FloatToStrF(StrToFloat(UnicodeString::FromUtf8(text)), ffGeneral, 7, 2).ToUtf8(),
                   text);
+    }
+}
+
+// Singles exactly halfway between two 7-digit decimals: away from zero, where rounding to even
+// would go the other way for all but two (marked).
+TEST(RoundTripProperty, ExactTiesAtPrecisionSevenRoundAwayFromZero) {
+    DecimalSeparator separator(u'.');
+    struct Tie {
+        float value;
+        const char* text;
+    };
+    const Tie ties[] = {
+        {10000005.0f, "1.000001E+07"},    {12345665.0f, "1.234567E+07"},
+        {16777215.0f, "1.677722E+07"}, // to even too
+        {-12345665.0f, "-1.234567E+07"},  {1234566.5f, "1234567"},
+        {-1234566.5f, "-1234567"},        {8388606.5f, "8388607"},
+        {8388607.5f, "8388608"}, // to even too
+        {123456.25f, "123456.3"},         {-123456.25f, "-123456.3"},
+        {0.00048828125f, "0.0004882813"}, // 2^-11
+    };
+    for (const auto& tie : ties) {
+        ASSERT_TRUE(exactTie(tie.value)) << tie.text;
+        EXPECT_EQ(FloatToStrF(tie.value, ffGeneral, 7, 2).ToUtf8(), tie.text);
     }
 }
 

@@ -12,7 +12,6 @@ TEST_F(LayoutTest, WindowPropertiesFromTheDescription) {
     EXPECT_EQ(Form1->Font().Name, UnicodeString(u"Tahoma"));
     EXPECT_EQ(Form1->Font().Height, -11);
     EXPECT_EQ(widgetOf(Form1)->font().pixelSize(), 11);
-    EXPECT_EQ(Form1->PixelsPerInch, 96);
     EXPECT_EQ(Form1->TextHeight, 13);
     EXPECT_FALSE(Form1->OldCreateOrder);
     EXPECT_EQ(Form1->Color, TColor::clBtnFace);

@@ -47,6 +47,8 @@ TEST(WindowDescription, AnythingUnknownIsAnErrorNamingTheLine) {
          u"Описание окна TEST, строка 4: недопустимое значение «clPink»"},
         {"value of the wrong kind", description(button2 + "  ClientWidth = \"390\"\n"),
          u"Описание окна TEST, строка 4: ожидается целое число"},
+        {"another scale than 96 pixels per inch", description(button2 + "  PixelsPerInch = 120\n"),
+         u"Описание окна TEST, строка 4: поддерживается только PixelsPerInch = 96"},
         {"unknown field", description(button2 + "  TButton Button3 { }\n"),
          u"Описание окна TEST, строка 4: у класса TForm1 нет поля «Button3»"},
         {"field of another class", description("  TLabel Button2 { }\n"),
