@@ -1,19 +1,3 @@
-# Cross-building for arm64 Linux with Debian's g++-aarch64-linux-gnu; the tests run under
-# qemu-user (qemu-aarch64-static, from Debian's qemu-user-static), started directly with the
-# target's libraries, never through a binfmt handler.
-set(CMAKE_SYSTEM_NAME Linux)
+# arm64 Linux, cross-built with Debian's g++-aarch64-linux-gnu; tests under qemu-aarch64.
 set(CMAKE_SYSTEM_PROCESSOR aarch64)
-
-set(toolchain_prefix aarch64-linux-gnu)
-find_program(CMAKE_CXX_COMPILER NAMES ${toolchain_prefix}-g++ REQUIRED)
-find_program(CMAKE_C_COMPILER NAMES ${toolchain_prefix}-gcc REQUIRED)
-
-set(target_root /usr/${toolchain_prefix})
-set(CMAKE_FIND_ROOT_PATH ${target_root})
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
-
-find_program(qemu NAMES qemu-aarch64-static qemu-aarch64 REQUIRED)
-set(CMAKE_CROSSCOMPILING_EMULATOR ${qemu} -L ${target_root})
+include(${CMAKE_CURRENT_LIST_DIR}/linux-cross.cmake)
