@@ -6,28 +6,15 @@ import sys
 import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tools"))
-from xdisplay import Display, wait_for  # noqa: E402
-from wine_program import BUTTON1, BUTTON2, EDIT1, EDIT2, Program  # noqa: E402
+from xdisplay import wait_for  # noqa: E402
+from wine_program import BUTTON1, BUTTON2, EDIT1, EDIT2, OnOwnDisplay  # noqa: E402
 
 PROGRAM, INSPECT = sys.argv[1:3]
 
 
-class WindowsProgramUnderWine(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.display = Display()
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.display.close()
-
-    def start(self):
-        program = Program(self.display, PROGRAM, INSPECT)
-        self.addCleanup(program.stop)
-        return program
-
+class WindowsProgramUnderWine(OnOwnDisplay):
     def test_a_person_using_the_program(self):
-        program = self.start()
+        program = self.start(PROGRAM, INSPECT)
         window = program.read()
         with self.subTest("layout"):
             self.assertEqual(window.main()["title"], "Конвертер")
@@ -114,7 +101,7 @@ class WindowsProgramUnderWine(unittest.TestCase):
             self.assertEqual(program.exit_code(), 0)
 
     def test_the_close_command_ends_the_program(self):
-        program = self.start()
+        program = self.start(PROGRAM, INSPECT)
         program.type("5")
         program.key("alt+F4")
         self.assertEqual(program.exit_code(), 0)

@@ -9,24 +9,17 @@ import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tools"))
 from hostile_pastes import HOSTILE_PASTES, SCREEN, inside  # noqa: E402
-from xdisplay import Display, wait_for  # noqa: E402
-from wine_program import BUTTON1, EDIT1, Program  # noqa: E402
+from xdisplay import wait_for  # noqa: E402
+from wine_program import BUTTON1, EDIT1, OnOwnDisplay  # noqa: E402
 
 PROGRAM, INSPECT = sys.argv[1:3]
 
 
-class HostilePastesUnderWine(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.display = Display("%dx%d" % SCREEN)
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.display.close()
+class HostilePastesUnderWine(OnOwnDisplay):
+    screen = "%dx%d" % SCREEN
 
     def test_each_box_fits_the_screen_says_the_shown_message_and_keeps_the_line(self):
-        program = Program(self.display, PROGRAM, INSPECT)
-        self.addCleanup(program.stop)
+        program = self.start(PROGRAM, INSPECT)
         program.type("100")
         program.key("Return")
         program.type("73")

@@ -6,8 +6,9 @@ import re
 import signal
 import subprocess
 import tempfile
+import unittest
 
-from xdisplay import wait_for
+from xdisplay import Display, wait_for
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 WINE_RUN = os.path.join(HERE, "wine-run")
@@ -193,3 +194,24 @@ class Program:
         if self.process.poll() is None:
             os.killpg(self.process.pid, signal.SIGKILL)  # the wrapper and the program under it
             self.process.wait()
+
+
+class OnOwnDisplay(unittest.TestCase):
+    """Tests that share one virtual X server of their own, of the size screen, and drive the program
+    on it."""
+
+    screen = "1024x768"
+
+    @classmethod
+    def setUpClass(cls):
+        cls.display = Display(cls.screen)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.display.close()
+
+    def start(self, program, inspect):
+        """The program started under Wine, ended when the test ends."""
+        started = Program(self.display, program, inspect)
+        self.addCleanup(started.stop)
+        return started
