@@ -34,7 +34,7 @@ std::vector<std::string> linesOf(const std::string& text) {
 }
 
 ProgramIdentity embeddedIdentity() {
-    ResourcesPeer& resources = TheResourcesPeer();
+    ResourcesPeer& resources = TheBackend().Resources();
     ProgramIdentity identity;
     if (const std::optional<std::string> text = resources.Load("APPID")) {
         const std::vector<std::string> lines = linesOf(*text);
@@ -53,7 +53,7 @@ TApplication::TApplication(TComponent* AOwner) : TComponent(AOwner) {}
 TApplication::~TApplication() {
     DestroyComponents(); // every form before the toolkit goes
     if (initialized_) {
-        TheApplicationPeer().Shutdown();
+        TheBackend().Application().Shutdown();
     }
 }
 
@@ -64,16 +64,18 @@ void TApplication::Initialize() {
     // The title first: an error from here on is reported under it.
     const ProgramIdentity identity = embeddedIdentity();
     Title = identity.title;
-    TheApplicationPeer().Initialize(identity);
+    TheBackend().Application().Initialize(identity);
     initialized_ = true;
-    FormatSettings.DecimalSeparator = TheLocalePeer().DecimalSeparator();
+    FormatSettings.DecimalSeparator = TheBackend().Locale().DecimalSeparator();
 }
 
 void TApplication::load(TForm& form, const TPublished& published) {
     LoadForm(form, published);
     if (mainForm_ == nullptr) {
         mainForm_ = &form;
-        form.Peer().SetOnTaskBar(mainFormOnTaskBar_);
+        if (TheBackend().Honours(Hint::TaskBarButton)) {
+            form.Peer().SetOnTaskBar(mainFormOnTaskBar_);
+        }
     }
 }
 
@@ -88,19 +90,19 @@ void TApplication::Run() {
         return;
     }
     mainForm_->Show();
-    TheApplicationPeer().Run();
+    TheBackend().Application().Run();
 }
 
 void TApplication::Terminate() {
     if (initialized_) {
-        TheApplicationPeer().Quit();
+        TheBackend().Application().Quit();
     }
 }
 
 void TApplication::ShowException(const Exception* E) {
     const UnicodeString message = E != nullptr ? E->Message : UnicodeString();
-    TheMessageBoxPeer().Show(Title, FitMessageText(message), MessageIcon::Error, {{u"OK", mrOk}},
-                             mrOk);
+    TheBackend().MessageBoxes().Show(Title, FitMessageText(message), MessageIcon::Error,
+                                     {{ButtonKind::Ok, u"OK", mrOk}}, mrOk);
 }
 
 void TApplication::HandleException(TObject* /*Sender*/) {

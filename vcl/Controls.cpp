@@ -6,13 +6,11 @@ TControl::TControl(TComponent* AOwner) : TComponent(AOwner) {}
 
 TControl::~TControl() = default;
 
-void TControl::AdoptPeer(std::unique_ptr<ControlPeer> peer) {
-    peer_ = std::move(peer);
-}
-
 void TControl::SetParent(TWinControl* parent) {
     parent_ = parent;
-    peer_->SetParent(parent != nullptr ? parent->ContainerPeer() : nullptr);
+    if (placed_ != nullptr) {
+        placed_->SetParent(parent != nullptr ? parent->ContainerPeer() : nullptr);
+    }
     if (parent != nullptr) {
         font_ = parent->Font(); // a control takes its parent's font
         peer_->SetFont(font_);
@@ -44,17 +42,12 @@ void TControl::Report(UserEvent& event) noexcept {
     UserDid(event);
 }
 
-void TWinControl::AdoptPeer(std::unique_ptr<FocusablePeer> peer) {
-    focusable_ = peer.get();
-    TControl::AdoptPeer(std::move(peer));
-}
-
 void TWinControl::SetFocus() {
     focusable_->SetFocus();
 }
 
 void TWinControl::Loaded() {
-    if (!Touch.ParentTabletOptions) {
+    if (!Touch.ParentTabletOptions && TheBackend().Honours(Hint::TabletOptions)) {
         focusable_->SetTabletOptions(Touch.TabletOptions);
     }
 }

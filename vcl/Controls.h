@@ -1,11 +1,12 @@
 #pragma once
 
 #include "Classes.h"
-#include "Graphics.h"
 #include "Touch.h"
+#include "backend/Graphics.h"
 #include "backend/Peers.h"
 
 #include <memory>
+#include <type_traits>
 
 class TWinControl;
 
@@ -34,7 +35,9 @@ public:
 
     bool SetProperty(const std::string& name, const TPropertyValue& value) override;
 
-    ControlPeer& Peer() const { return *peer_; }
+    VisualPeer& Peer() const { return *peer_; }
+    // The peer as a control placed on a form; none for a form.
+    ControlPeer* PlacedPeer() const { return placed_; }
     // What the user did, as the peer reports it; a control that has nothing to do with it
     // ignores it.
     void Report(UserEvent& event) noexcept override;
@@ -42,14 +45,20 @@ public:
 protected:
     // Each control class creates its peer in its own constructor and hands it over here.
     explicit TControl(TComponent* AOwner);
-    void AdoptPeer(std::unique_ptr<ControlPeer> peer);
+    template <class P> void AdoptPeer(std::unique_ptr<P> peer) {
+        if constexpr (std::is_base_of_v<ControlPeer, P>) {
+            placed_ = peer.get();
+        }
+        peer_ = std::move(peer);
+    }
     virtual void TextChanged() {}
     // After SetText, whether or not the text differs from the one before.
     virtual void TextWritten() {}
     virtual void UserDid(UserEvent& /*event*/) {}
 
 private:
-    std::unique_ptr<ControlPeer> peer_;
+    std::unique_ptr<VisualPeer> peer_;
+    ControlPeer* placed_ = nullptr;
     TWinControl* parent_ = nullptr;
     Bounds bounds_;
     TFont font_;
@@ -69,11 +78,14 @@ public:
 
     FocusablePeer& Peer() const { return *focusable_; }
     // The window that the controls placed on this one live in; only a form holds controls.
-    virtual FormPeer* ContainerPeer() const { return nullptr; }
+    virtual NativeForm* ContainerPeer() const { return nullptr; }
 
 protected:
     using TControl::TControl;
-    void AdoptPeer(std::unique_ptr<FocusablePeer> peer);
+    template <class P> void AdoptPeer(std::unique_ptr<P> peer) {
+        focusable_ = peer.get();
+        TControl::AdoptPeer(std::move(peer));
+    }
 
 private:
     FocusablePeer* focusable_ = nullptr;

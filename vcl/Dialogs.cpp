@@ -6,25 +6,26 @@
 
 namespace {
 
-struct ButtonKind {
+struct DialogButton {
     TMsgDlgBtn button;
+    ButtonKind kind;
     const char16_t* caption;
     int result;
 };
 
-constexpr ButtonKind buttonKinds[] = {
-    {mbYes, u"Да", mrYes},
-    {mbNo, u"Нет", mrNo},
-    {mbOK, u"OK", mrOk},
-    {mbCancel, u"Отмена", mrCancel},
-    {mbAbort, u"Прервать", mrAbort},
-    {mbRetry, u"Повторить", mrRetry},
-    {mbIgnore, u"Пропустить", mrIgnore},
-    {mbAll, u"Все", mrAll},
-    {mbNoToAll, u"Нет для всех", mrNoToAll},
-    {mbYesToAll, u"Да для всех", mrYesToAll},
-    {mbHelp, u"Справка", mrHelp},
-    {mbClose, u"Закрыть", mrClose},
+constexpr DialogButton dialogButtons[] = {
+    {mbYes, ButtonKind::Yes, u"Да", mrYes},
+    {mbNo, ButtonKind::No, u"Нет", mrNo},
+    {mbOK, ButtonKind::Ok, u"OK", mrOk},
+    {mbCancel, ButtonKind::Cancel, u"Отмена", mrCancel},
+    {mbAbort, ButtonKind::Abort, u"Прервать", mrAbort},
+    {mbRetry, ButtonKind::Retry, u"Повторить", mrRetry},
+    {mbIgnore, ButtonKind::Ignore, u"Пропустить", mrIgnore},
+    {mbAll, ButtonKind::All, u"Все", mrAll},
+    {mbNoToAll, ButtonKind::NoToAll, u"Нет для всех", mrNoToAll},
+    {mbYesToAll, ButtonKind::YesToAll, u"Да для всех", mrYesToAll},
+    {mbHelp, ButtonKind::Help, u"Справка", mrHelp},
+    {mbClose, ButtonKind::Close, u"Закрыть", mrClose},
 };
 
 UnicodeString titleOf(TMsgDlgType type) {
@@ -65,19 +66,19 @@ int MessageDlg(const UnicodeString& Msg, TMsgDlgType DlgType, TMsgDlgButtons But
                int /*HelpCtx*/) {
     std::vector<MessageButton> buttons;
     int escapeResult = mrCancel;
-    for (const auto& kind : buttonKinds) {
-        if (Buttons.Contains(kind.button)) {
-            buttons.push_back({kind.caption, kind.result});
+    for (const auto& button : dialogButtons) {
+        if (Buttons.Contains(button.button)) {
+            buttons.push_back({button.kind, button.caption, button.result});
         }
     }
     if (buttons.empty()) {
-        buttons.push_back({u"OK", mrOk});
+        buttons.push_back({ButtonKind::Ok, u"OK", mrOk});
     }
     // Escape or the window's close button give Cancel when there is one, otherwise the only
     // button's result.
     if (!Buttons.Contains(mbCancel)) {
         escapeResult = buttons.size() == 1 ? buttons.front().result : mrNone;
     }
-    return TheMessageBoxPeer().Show(titleOf(DlgType), FitMessageText(Msg), iconOf(DlgType), buttons,
-                                    escapeResult);
+    return TheBackend().MessageBoxes().Show(titleOf(DlgType), FitMessageText(Msg), iconOf(DlgType),
+                                            buttons, escapeResult);
 }

@@ -6,7 +6,7 @@
 #include <algorithm>
 
 TForm::TForm(TComponent* AOwner) : TWinControl(AOwner) {
-    auto peer = CreateFormPeer(*this);
+    auto peer = TheBackend().CreateForm(*this);
     form_ = peer.get();
     AdoptPeer(std::move(peer));
 }
@@ -46,10 +46,14 @@ std::vector<TWinControl*> TForm::TabOrdered() const {
 
 void TForm::Loaded() {
     TWinControl::Loaded();
-    form_->SetColor(Color);
-    std::vector<FocusablePeer*> order;
+    if (TheBackend().Honours(Hint::FormColor)) {
+        form_->SetColor(Color);
+    }
+    std::vector<ControlPeer*> order;
     for (TWinControl* control : TabOrdered()) {
-        order.push_back(&control->Peer());
+        if (ControlPeer* placed = control->PlacedPeer()) {
+            order.push_back(placed);
+        }
     }
     form_->SetTabOrder(order);
     captionEdits();

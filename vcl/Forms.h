@@ -38,7 +38,7 @@ public:
     std::vector<TWinControl*> TabOrdered() const;
 
     FormPeer& Peer() const { return *form_; }
-    FormPeer* ContainerPeer() const override { return form_; }
+    NativeForm* ContainerPeer() const override { return &form_->Native(); }
 
 protected:
     void UserDid(UserEvent& event) override;

@@ -4,7 +4,7 @@
 #include "backend/Peers.h"
 
 std::string LoadResource(const std::string& name) {
-    std::optional<std::string> bytes = TheResourcesPeer().Load(name);
+    std::optional<std::string> bytes = TheBackend().Resources().Load(name);
     if (!bytes) {
         throw EReadError(u"В программе нет ресурса «" + UnicodeString::FromUtf8(name) + u"»");
     }

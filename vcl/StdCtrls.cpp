@@ -5,7 +5,7 @@
 #include "Forms.h"
 
 TLabel::TLabel(TComponent* AOwner) : TControl(AOwner) {
-    auto peer = CreateLabelPeer(*this);
+    auto peer = TheBackend().CreateLabel(*this);
     label_ = peer.get();
     AdoptPeer(std::move(peer));
 }
@@ -31,7 +31,7 @@ void TLabel::TextWritten() {
 }
 
 TEdit::TEdit(TComponent* AOwner) : TWinControl(AOwner) {
-    auto peer = CreateEditPeer(*this);
+    auto peer = TheBackend().CreateEdit(*this);
     edit_ = peer.get();
     AdoptPeer(std::move(peer));
 }
@@ -50,7 +50,9 @@ bool TEdit::RefusedByNumbersOnly(char16_t key) const {
 
 void TEdit::Loaded() {
     TWinControl::Loaded();
-    edit_->SetNumbersOnly(NumbersOnly);
+    if (TheBackend().Honours(Hint::NumbersOnly)) {
+        edit_->SetNumbersOnly(NumbersOnly);
+    }
 }
 
 void TEdit::UserDid(UserEvent& event) {
@@ -69,7 +71,7 @@ void TEdit::UserDid(UserEvent& event) {
 }
 
 TButton::TButton(TComponent* AOwner) : TWinControl(AOwner) {
-    AdoptPeer(CreateButtonPeer(*this));
+    AdoptPeer(TheBackend().CreateButton(*this));
 }
 
 void TButton::Click() {

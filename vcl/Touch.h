@@ -1,17 +1,6 @@
 #pragma once
 
-#include "rtl/Set.h"
-
-enum TTabletOption {
-    toPressAndHold,
-    toPenTapFeedback,
-    toPenBarrelFeedback,
-    toFlicks,
-    toSmoothScrolling,
-    toTouchUIForceOn,
-    toTouchUIForceOff
-};
-using TTabletOptions = TSet<TTabletOption>;
+#include "backend/TabletOptions.h"
 
 // Pen and touch options of a control; the Windows build hands them to the system.
 struct TTouchManager {

@@ -9,6 +9,18 @@
 #include <fstream>
 #include <sstream>
 
+namespace headless {
+
+// The element behind a form, or behind a control placed on a form.
+inline Element& ElementOf(const TForm& form) {
+    return form.Peer().Native();
+}
+inline Element& ElementOf(const TControl& control) {
+    return control.PlacedPeer()->Native();
+}
+
+} // namespace headless
+
 // Every test starts from an in-memory program: no boxes shown or queued, the given resources.
 class HeadlessTest : public testing::Test {
 protected:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "converter/Unit1.h"
+#include "vcl/qt/Natives.h"
 
 #include <gtest/gtest.h>
 
@@ -16,8 +17,12 @@
 #include <functional>
 #include <optional>
 
+// The widget of a form, or of a control placed on a form.
+inline QWidget* widgetOf(const TForm* form) {
+    return form->Peer().Native().Widget();
+}
 inline QWidget* widgetOf(const TControl* control) {
-    return static_cast<QWidget*>(control->Peer().NativeHandle());
+    return control->PlacedPeer()->Native().Widget();
 }
 inline QLineEdit* lineEditOf(const TEdit* edit) {
     return static_cast<QLineEdit*>(widgetOf(edit));

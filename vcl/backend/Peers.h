@@ -4,9 +4,9 @@
 // layer (TControl and its kinds, TForm, TApplication, MessageDlg) holds every decision; a peer
 // only shows what it is told and reports what the user did. See docs/backends.md.
 
+#include "Graphics.h"
+#include "TabletOptions.h"
 #include "rtl/UnicodeString.h"
-#include "vcl/Graphics.h"
-#include "vcl/Touch.h"
 
 #include <memory>
 #include <optional>
@@ -47,28 +47,40 @@ struct Bounds {
     int height = 0;
 };
 
-class FormPeer;
+// Each backend's own object behind a peer: declared here, defined by the one backend a program
+// links. The class layer only hands them from one peer to another, so that a backend gets its own
+// objects back typed, without a cast or a look-up.
+class NativeControl; // a control placed on a form
+class NativeForm;    // a form, as its controls are placed on it
 
-class ControlPeer {
+// What every peer shows: its bounds, its text and its font.
+class VisualPeer {
 public:
-    virtual ~ControlPeer() = default;
-    // Places the control on a form and shows it, or takes it off (nullptr) and hides it.
-    virtual void SetParent(FormPeer* form) = 0;
+    virtual ~VisualPeer() = default;
     virtual void SetBounds(const Bounds& bounds) = 0;
     virtual UnicodeString Text() const = 0;
     virtual void SetText(const UnicodeString& text) = 0; // always plain text, never markup
     virtual void SetFont(const TFont& font) = 0;
-    // The toolkit's own object (a QWidget*, an HWND), for the backend and its tests only.
-    virtual void* NativeHandle() const = 0;
 };
 
-// A control that takes the keyboard focus.
-class FocusablePeer : public ControlPeer {
+// A control placed on a form: a label, an edit, a button.
+class ControlPeer : public VisualPeer {
+public:
+    // Places the control on a form and shows it, or takes it off (nullptr) and hides it.
+    virtual void SetParent(NativeForm* form) = 0;
+    virtual NativeControl& Native() = 0;
+};
+
+// What takes the keyboard focus: an edit, a button, a form.
+class FocusablePeer {
 public:
     // An edit reached this way selects its text, as one reached by Tab does.
     virtual void SetFocus() = 0;
-    // Pen and touch options set for this control itself (not taken from the parent).
-    virtual void SetTabletOptions(const TTabletOptions& options) = 0;
+    // Optional hint (Hint::TabletOptions): pen and touch options set for this control itself.
+    virtual void SetTabletOptions(const TTabletOptions& /*options*/) {}
+
+protected:
+    ~FocusablePeer() = default;
 };
 
 class LabelPeer : public ControlPeer {
@@ -76,36 +88,40 @@ public:
     // The size the text takes in the label's font.
     virtual Bounds TextSize() = 0;
     // The label is the caption of `control`: assistive technology names the control by it.
-    virtual void SetCaptionOf(FocusablePeer& control) = 0;
+    virtual void SetCaptionOf(ControlPeer& control) = 0;
     // Tells assistive technology that the label now says `text`, to be read out once when the
     // screen reader has finished what it is saying, wherever the focus is.
     virtual void Announce(const UnicodeString& text) = 0;
 };
 
 // Reports each typed character, which goes in only as the class layer returns it.
-class EditPeer : public FocusablePeer {
+class EditPeer : public ControlPeer, public FocusablePeer {
 public:
-    // The field accepts digits only; a toolkit that has such a field may use it as a hint.
-    virtual void SetNumbersOnly(bool numbersOnly) = 0;
+    // Optional hint (Hint::NumbersOnly): the field accepts digits only. The class layer refuses
+    // the rest itself; a toolkit that has such a field may show the refusal its own way.
+    virtual void SetNumbersOnly(bool /*numbersOnly*/) {}
 };
 
 // Reports Click.
-class ButtonPeer : public FocusablePeer {};
+class ButtonPeer : public ControlPeer, public FocusablePeer {};
 
-// A top-level window. Reports CloseRequest and Activated; its text is its title.
-class FormPeer : public FocusablePeer {
+// A top-level window. Reports CloseRequest and Activated; its text is its title, its bounds its
+// client area.
+class FormPeer : public VisualPeer, public FocusablePeer {
 public:
-    virtual void SetColor(TColor color) = 0;
-    // Tab and Shift+Tab move through these, in this order.
-    virtual void SetTabOrder(const std::vector<FocusablePeer*>& order) = 0;
-    // Whether the window has a taskbar button of its own.
-    virtual void SetOnTaskBar(bool onTaskBar) = 0;
+    // Optional hint (Hint::FormColor).
+    virtual void SetColor(TColor /*color*/) {}
+    // Tab and Shift+Tab move through these controls of the form, in this order.
+    virtual void SetTabOrder(const std::vector<ControlPeer*>& order) = 0;
+    // Optional hint (Hint::TaskBarButton): whether the window has a taskbar button of its own.
+    virtual void SetOnTaskBar(bool /*onTaskBar*/) {}
     virtual void Show() = 0;
     virtual bool Visible() const = 0;
     // Closes the window as the user would; the peer reports CloseRequest.
     virtual void Close() = 0;
     // Whether one of its controls has, or will have when the window is active, the focus.
     virtual bool HasFocusedControl() const = 0;
+    virtual NativeForm& Native() = 0;
 };
 
 // Who the program is: given by the program's resources, used by the toolkit to name it to the
@@ -130,7 +146,25 @@ public:
 
 enum class MessageIcon { None, Information, Warning, Error, Question };
 
+// The kinds of button a message box may offer; a toolkit with fixed sets of buttons (Win32) picks
+// its set by them.
+enum class ButtonKind {
+    Yes,
+    No,
+    Ok,
+    Cancel,
+    Abort,
+    Retry,
+    Ignore,
+    All,
+    NoToAll,
+    YesToAll,
+    Help,
+    Close
+};
+
 struct MessageButton {
+    ButtonKind kind;
     UnicodeString caption;
     int result;
 };
@@ -158,12 +192,30 @@ public:
     virtual char16_t DecimalSeparator() const = 0;
 };
 
-// Made by the backend the build links in: exactly one backend folder defines these.
-std::unique_ptr<LabelPeer> CreateLabelPeer(PeerEvents& events);
-std::unique_ptr<EditPeer> CreateEditPeer(PeerEvents& events);
-std::unique_ptr<ButtonPeer> CreateButtonPeer(PeerEvents& events);
-std::unique_ptr<FormPeer> CreateFormPeer(PeerEvents& events);
-ApplicationPeer& TheApplicationPeer();
-MessageBoxPeer& TheMessageBoxPeer();
-ResourcesPeer& TheResourcesPeer();
-LocalePeer& TheLocalePeer();
+// The hints a backend may leave out; the class layer gives one only to a backend that honours it.
+enum class Hint {
+    NumbersOnly,   // EditPeer::SetNumbersOnly
+    TabletOptions, // FocusablePeer::SetTabletOptions
+    FormColor,     // FormPeer::SetColor
+    TaskBarButton, // FormPeer::SetOnTaskBar
+};
+
+// One per toolkit: it makes every peer and service of its toolkit and says which optional hints it
+// honours. Exactly one backend is linked into a program, and defines TheBackend().
+class Backend {
+public:
+    virtual std::unique_ptr<LabelPeer> CreateLabel(PeerEvents& events) = 0;
+    virtual std::unique_ptr<EditPeer> CreateEdit(PeerEvents& events) = 0;
+    virtual std::unique_ptr<ButtonPeer> CreateButton(PeerEvents& events) = 0;
+    virtual std::unique_ptr<FormPeer> CreateForm(PeerEvents& events) = 0;
+    virtual ApplicationPeer& Application() = 0;
+    virtual MessageBoxPeer& MessageBoxes() = 0;
+    virtual ResourcesPeer& Resources() = 0;
+    virtual LocalePeer& Locale() = 0;
+    virtual bool Honours(Hint hint) const = 0;
+
+protected:
+    ~Backend() = default;
+};
+
+Backend& TheBackend();

@@ -1,7 +1,5 @@
 #include "HeadlessBackend.h"
 
-#include "vcl/Controls.h"
-
 #include <algorithm>
 #include <deque>
 
@@ -19,65 +17,63 @@ void report(PeerEvents& events, UserEvent::Kind kind) {
 }
 
 // What every element does; the kinds add their own.
-template <class Interface> class Peer : public Interface, public Element {
+template <class Interface, class Own> class Peer : public Interface, public Own {
 public:
-    explicit Peer(PeerEvents& events) : Element(events) {}
-    void SetParent(FormPeer* form) override {
-        parent = form != nullptr ? static_cast<Element*>(form->NativeHandle()) : nullptr;
-        visible = form != nullptr;
-    }
-    void SetBounds(const Bounds& b) override { bounds = b; }
-    UnicodeString Text() const override { return text; }
-    void SetText(const UnicodeString& t) override { text = t; }
-    void SetFont(const TFont& f) override { font = f; }
-    void* NativeHandle() const override {
-        return const_cast<Element*>(static_cast<const Element*>(this));
+    explicit Peer(PeerEvents& events) : Own(events) {}
+    void SetBounds(const Bounds& b) override { this->bounds = b; }
+    UnicodeString Text() const override { return this->text; }
+    void SetText(const UnicodeString& t) override { this->text = t; }
+    void SetFont(const TFont& f) override { this->font = f; }
+    Own& Native() override { return *this; }
+};
+
+template <class Interface> class ControlOf : public Peer<Interface, NativeControl> {
+public:
+    using Peer<Interface, NativeControl>::Peer;
+    void SetParent(NativeForm* form) override {
+        this->parent = form;
+        this->visible = form != nullptr;
     }
 };
 
-template <class Interface> class FocusablePeerOf : public Peer<Interface> {
+template <class Interface> class FocusableControlOf : public ControlOf<Interface> {
 public:
-    explicit FocusablePeerOf(PeerEvents& events) : Peer<Interface>(events) {
+    explicit FocusableControlOf(PeerEvents& events) : ControlOf<Interface>(events) {
         this->focusable = true;
     }
     void SetFocus() override { this->Focus(); }
-    void SetTabletOptions(const TTabletOptions&) override {}
 };
 
-class Label final : public Peer<LabelPeer> {
+class Label final : public ControlOf<LabelPeer> {
 public:
-    using Peer::Peer;
+    using ControlOf::ControlOf;
     // A made-up metric: every character 6 pixels wide, a line 13 high.
     Bounds TextSize() override { return {0, 0, static_cast<int>(text.Length()) * 6, 13}; }
-    void SetCaptionOf(FocusablePeer& control) override {
-        captionOf = static_cast<const Element*>(control.NativeHandle());
-    }
+    void SetCaptionOf(ControlPeer& control) override { captionOf = &control.Native(); }
     void Announce(const UnicodeString& said) override { announced.push_back(said); }
 };
 
-class Edit final : public FocusablePeerOf<EditPeer> {
+class Edit final : public FocusableControlOf<EditPeer> {
 public:
-    using FocusablePeerOf::FocusablePeerOf;
+    using FocusableControlOf::FocusableControlOf;
     void SetNumbersOnly(bool value) override { numbersOnly = value; }
 };
 
-class Button final : public FocusablePeerOf<ButtonPeer> {
+class Button final : public FocusableControlOf<ButtonPeer> {
 public:
-    using FocusablePeerOf::FocusablePeerOf;
+    using FocusableControlOf::FocusableControlOf;
 };
 
-class Form final : public FocusablePeerOf<FormPeer> {
+class Form final : public Peer<FormPeer, NativeForm> {
 public:
-    using FocusablePeerOf::FocusablePeerOf;
-    void SetParent(FormPeer*) override {}
-    void SetColor(TColor) override {}
-    void SetTabOrder(const std::vector<FocusablePeer*>& order) override {
+    explicit Form(PeerEvents& events) : Peer(events) { focusable = true; }
+    void SetFocus() override { Focus(); }
+    void SetTabOrder(const std::vector<ControlPeer*>& order) override {
         tabOrder.clear();
-        for (FocusablePeer* peer : order) {
-            tabOrder.push_back(static_cast<Element*>(peer->NativeHandle()));
+        for (ControlPeer* peer : order) {
+            tabOrder.push_back(&peer->Native());
         }
     }
-    void SetOnTaskBar(bool) override {}
     void Show() override { visible = true; }
     bool Visible() const override { return visible; }
     void Close() override { CloseFromTitleBar(); }
@@ -135,10 +131,33 @@ public:
     char16_t DecimalSeparator() const override { return Application().decimalSeparator; }
 };
 
-ApplicationPeerImpl applicationPeer;
-MessageBoxPeerImpl messageBoxPeer;
-ResourcesPeerImpl resourcesPeer;
-LocalePeerImpl localePeer;
+// Keeps state in memory; honours the digits-only hint so that a test sees it given.
+class InMemoryBackend final : public Backend {
+public:
+    std::unique_ptr<LabelPeer> CreateLabel(PeerEvents& events) override {
+        return std::make_unique<Label>(events);
+    }
+    std::unique_ptr<EditPeer> CreateEdit(PeerEvents& events) override {
+        return std::make_unique<Edit>(events);
+    }
+    std::unique_ptr<ButtonPeer> CreateButton(PeerEvents& events) override {
+        return std::make_unique<Button>(events);
+    }
+    std::unique_ptr<FormPeer> CreateForm(PeerEvents& events) override {
+        return std::make_unique<Form>(events);
+    }
+    ApplicationPeer& Application() override { return application_; }
+    MessageBoxPeer& MessageBoxes() override { return messageBoxes_; }
+    ResourcesPeer& Resources() override { return resources_; }
+    LocalePeer& Locale() override { return locale_; }
+    bool Honours(Hint hint) const override { return hint == Hint::NumbersOnly; }
+
+private:
+    ApplicationPeerImpl application_;
+    MessageBoxPeerImpl messageBoxes_;
+    ResourcesPeerImpl resources_;
+    LocalePeerImpl locale_;
+};
 
 } // namespace
 
@@ -194,10 +213,6 @@ void Element::Tab() {
     focused = at == order.end() || at + 1 == order.end() ? order.front() : *(at + 1);
 }
 
-Element& ElementOf(const TControl& control) {
-    return *static_cast<Element*>(control.Peer().NativeHandle());
-}
-
 Element* FocusedElement() {
     return focused;
 }
@@ -227,27 +242,7 @@ ApplicationState& Application() {
 
 } // namespace headless
 
-std::unique_ptr<LabelPeer> CreateLabelPeer(PeerEvents& events) {
-    return std::make_unique<headless::Label>(events);
-}
-std::unique_ptr<EditPeer> CreateEditPeer(PeerEvents& events) {
-    return std::make_unique<headless::Edit>(events);
-}
-std::unique_ptr<ButtonPeer> CreateButtonPeer(PeerEvents& events) {
-    return std::make_unique<headless::Button>(events);
-}
-std::unique_ptr<FormPeer> CreateFormPeer(PeerEvents& events) {
-    return std::make_unique<headless::Form>(events);
-}
-ApplicationPeer& TheApplicationPeer() {
-    return headless::applicationPeer;
-}
-MessageBoxPeer& TheMessageBoxPeer() {
-    return headless::messageBoxPeer;
-}
-ResourcesPeer& TheResourcesPeer() {
-    return headless::resourcesPeer;
-}
-LocalePeer& TheLocalePeer() {
-    return headless::localePeer;
+Backend& TheBackend() {
+    static headless::InMemoryBackend backend;
+    return backend;
 }

@@ -2,6 +2,7 @@
 
 // An in-memory backend: no toolkit, no display. Controls keep their state in plain objects, and a
 // test acts on them as a user would, through the same path a toolkit takes into the class layer.
+// What it implements and leaves out: README.md beside it.
 
 #include "vcl/backend/Peers.h"
 
@@ -10,8 +11,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-class TControl;
 
 namespace headless {
 
@@ -49,8 +48,6 @@ protected:
     PeerEvents& events_;
 };
 
-// The element behind a control.
-Element& ElementOf(const TControl& control);
 // The element that holds the focus, if any.
 Element* FocusedElement();
 
@@ -83,3 +80,13 @@ struct ApplicationState {
 ApplicationState& Application();
 
 } // namespace headless
+
+// The contract's own objects of this backend: a control's or a form's element.
+class NativeControl : public headless::Element {
+public:
+    using Element::Element;
+};
+class NativeForm : public headless::Element {
+public:
+    using Element::Element;
+};

@@ -2,6 +2,7 @@
 target_sources(vcl PRIVATE
     qt/AccessiblePopups.cpp
     qt/Announcement.cpp
+    qt/QtBackend.cpp
     qt/Displays.cpp
     qt/EditWidget.cpp
     qt/ProgramIcon.cpp

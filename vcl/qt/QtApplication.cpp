@@ -1,6 +1,7 @@
 #include "AccessiblePopups.h"
 #include "Displays.h"
 #include "QtAccessibility.h"
+#include "QtPeers.h"
 #include "ToolkitExit.h"
 #include "vcl/backend/Peers.h"
 
@@ -80,12 +81,12 @@ public:
 
 } // namespace
 
-ApplicationPeer& TheApplicationPeer() {
+ApplicationPeer& QtApplicationPeer() {
     static Application application;
     return application;
 }
 
-LocalePeer& TheLocalePeer() {
+LocalePeer& QtLocale() {
     static Locale locale;
     return locale;
 }

@@ -1,3 +1,4 @@
+#include "QtPeers.h"
 #include "QtString.h"
 #include "WidgetPeer.h"
 #include "vcl/backend/Peers.h"
@@ -32,7 +33,7 @@ protected:
     }
 };
 
-class QtButton final : public FocusableWidgetPeer<ButtonPeer> {
+class QtButton final : public FocusableWidgetPeer<ControlWidgetPeer<ButtonPeer>> {
 public:
     explicit QtButton(PeerEvents& events) : FocusableWidgetPeer(new ButtonWidget(events)) {}
     UnicodeString Text() const override { return FromQString(button()->text()); }
@@ -44,6 +45,6 @@ private:
 
 } // namespace
 
-std::unique_ptr<ButtonPeer> CreateButtonPeer(PeerEvents& events) {
+std::unique_ptr<ButtonPeer> MakeQtButton(PeerEvents& events) {
     return std::make_unique<QtButton>(events);
 }

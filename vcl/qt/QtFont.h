@@ -1,6 +1,6 @@
 #pragma once
 
-#include "vcl/Graphics.h"
+#include "vcl/backend/Graphics.h"
 
 #include <QFont>
 

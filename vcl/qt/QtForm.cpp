@@ -1,5 +1,6 @@
 #include "ProgramIcon.h"
 #include "QtAccessibility.h"
+#include "QtPeers.h"
 #include "QtString.h"
 #include "WidgetPeer.h"
 #include "vcl/backend/Peers.h"
@@ -27,7 +28,7 @@ private:
     PeerEvents& events_;
 };
 
-class QtForm final : public FocusableWidgetPeer<FormPeer> {
+class QtForm final : public FocusableWidgetPeer<WidgetPeer<FormPeer, NativeForm>> {
 public:
     explicit QtForm(PeerEvents& events) : FocusableWidgetPeer(new FormWidget(events)) {}
 
@@ -35,7 +36,6 @@ public:
     void SetText(const UnicodeString& text) override { widget()->setWindowTitle(ToQString(text)); }
     // A window's bounds are its client size; where it appears is the window manager's choice.
     void SetBounds(const Bounds& b) override { widget()->resize(b.width, b.height); }
-    void SetParent(FormPeer*) override {}
 
     void SetColor(TColor color) override {
         QWidget* window = widget();
@@ -46,14 +46,11 @@ public:
             palette.color(color == TColor::clWindow ? QPalette::Base : QPalette::Button));
         window->setPalette(palette);
     }
-    void SetTabOrder(const std::vector<FocusablePeer*>& order) override {
+    void SetTabOrder(const std::vector<ControlPeer*>& order) override {
         for (std::size_t i = 1; i < order.size(); ++i) {
-            QWidget::setTabOrder(static_cast<QWidget*>(order[i - 1]->NativeHandle()),
-                                 static_cast<QWidget*>(order[i]->NativeHandle()));
+            QWidget::setTabOrder(order[i - 1]->Native().Widget(), order[i]->Native().Widget());
         }
     }
-    // Every window has its own taskbar entry here.
-    void SetOnTaskBar(bool) override {}
     void Show() override {
         widget()->winId(); // the native window first, then its icon: the icon goes to it once
         InstallProgramIcon();
@@ -66,7 +63,7 @@ public:
 
 } // namespace
 
-std::unique_ptr<FormPeer> CreateFormPeer(PeerEvents& events) {
+std::unique_ptr<FormPeer> MakeQtForm(PeerEvents& events) {
     return std::make_unique<QtForm>(events);
 }
 

@@ -1,4 +1,5 @@
 #include "QtAccessibility.h"
+#include "QtPeers.h"
 #include "QtString.h"
 #include "WidgetPeer.h"
 #include "vcl/backend/Peers.h"
@@ -9,9 +10,9 @@
 
 namespace {
 
-class QtLabel final : public WidgetPeer<LabelPeer> {
+class QtLabel final : public ControlWidgetPeer<LabelPeer> {
 public:
-    QtLabel() : WidgetPeer(new QLabel) {
+    QtLabel() : ControlWidgetPeer(new QLabel) {
         label()->setTextFormat(Qt::PlainText); // a caption is never markup
         label()->setWordWrap(false);
         label()->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -20,11 +21,12 @@ public:
     UnicodeString Text() const override { return FromQString(label()->text()); }
     void SetText(const UnicodeString& text) override { label()->setText(ToQString(text)); }
     void SetFont(const TFont& font) override {
-        WidgetPeer::SetFont(font);
+        ControlWidgetPeer::SetFont(font);
         // Each line gets the platform's line cell with the toolkit's shorter line in its middle,
         // so that a caption is as tall as the platform makes it and keeps all its ink at any
         // scale.
-        const int spare = std::max(0, LineCellHeight(label()->font()) - label()->fontMetrics().height());
+        const int spare =
+            std::max(0, LineCellHeight(label()->font()) - label()->fontMetrics().height());
         label()->setContentsMargins(0, spare / 2, 0, spare - spare / 2);
     }
     Bounds TextSize() override {
@@ -32,8 +34,8 @@ public:
         return {0, 0, label()->width(), label()->height()};
     }
     // The label becomes the control's buddy, whose text is the control's accessible name.
-    void SetCaptionOf(FocusablePeer& control) override {
-        label()->setBuddy(static_cast<QWidget*>(control.NativeHandle()));
+    void SetCaptionOf(ControlPeer& control) override {
+        label()->setBuddy(control.Native().Widget());
     }
     void Announce(const UnicodeString& text) override { ::Announce(label(), ToQString(text)); }
 
@@ -43,6 +45,6 @@ private:
 
 } // namespace
 
-std::unique_ptr<LabelPeer> CreateLabelPeer(PeerEvents&) {
+std::unique_ptr<LabelPeer> MakeQtLabel() {
     return std::make_unique<QtLabel>();
 }

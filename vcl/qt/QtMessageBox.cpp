@@ -1,4 +1,5 @@
 #include "ProgramIcon.h"
+#include "QtPeers.h"
 #include "QtString.h"
 #include "vcl/backend/Peers.h"
 
@@ -64,7 +65,7 @@ int Box::Show(const UnicodeString& title, const UnicodeString& text, MessageIcon
 
 } // namespace
 
-MessageBoxPeer& TheMessageBoxPeer() {
+MessageBoxPeer& QtMessageBoxes() {
     static Box box;
     return box;
 }

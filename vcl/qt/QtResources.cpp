@@ -1,4 +1,4 @@
-#include "vcl/backend/Peers.h"
+#include "QtPeers.h"
 
 #include <QFile>
 
@@ -18,7 +18,7 @@ public:
 
 } // namespace
 
-ResourcesPeer& TheResourcesPeer() {
+ResourcesPeer& QtResources() {
     static Resources resources;
     return resources;
 }

@@ -1,51 +1,54 @@
 #pragma once
 
+#include "Natives.h"
 #include "QtFont.h"
 
 #include "vcl/backend/Peers.h"
 
-#include <QPointer>
-#include <QWidget>
-
-// What every Qt peer does with its widget. The widget may go before the peer does (Qt deletes a
-// window's children with it), hence the guarded pointer.
-template <class Interface> class WidgetPeer : public Interface {
+// What every Qt peer does with its widget, which it owns.
+template <class Interface, class Own = NativeControl> class WidgetPeer : public Interface {
 public:
-    ~WidgetPeer() override { delete widget_.data(); }
+    ~WidgetPeer() override { delete native_.Widget(); }
     WidgetPeer(const WidgetPeer&) = delete;
     WidgetPeer& operator=(const WidgetPeer&) = delete;
 
-    void SetParent(FormPeer* form) override {
-        widget_->setParent(form != nullptr ? static_cast<QWidget*>(form->NativeHandle()) : nullptr);
-        widget_->setVisible(form != nullptr);
-    }
     void SetBounds(const Bounds& b) override {
-        widget_->setGeometry(b.left, b.top, b.width, b.height);
+        widget()->setGeometry(b.left, b.top, b.width, b.height);
     }
     // A widget that already shows the font (its parent's, say) is left to inherit it.
     void SetFont(const TFont& font) override {
         const QFont wanted = ToQFont(font);
-        if (widget_->font() != wanted) {
-            widget_->setFont(wanted);
+        if (widget()->font() != wanted) {
+            widget()->setFont(wanted);
         }
     }
-    void* NativeHandle() const override { return widget_.data(); }
+    Own& Native() override { return native_; }
 
 protected:
-    explicit WidgetPeer(QWidget* widget) : widget_(widget) {}
-    QWidget* widget() const { return widget_.data(); }
+    explicit WidgetPeer(QWidget* widget) : native_(widget) {}
+    QWidget* widget() const { return native_.Widget(); }
 
 private:
-    QPointer<QWidget> widget_;
+    Own native_;
 };
 
-// A widget that takes the keyboard focus.
-template <class Interface> class FocusableWidgetPeer : public WidgetPeer<Interface> {
+// A widget placed on a form's window.
+template <class Interface> class ControlWidgetPeer : public WidgetPeer<Interface> {
 public:
-    void SetFocus() override { this->widget()->setFocus(Qt::OtherFocusReason); }
-    // Pen and touch options have no counterpart in the toolkit.
-    void SetTabletOptions(const TTabletOptions&) override {}
+    void SetParent(NativeForm* form) override {
+        this->widget()->setParent(form != nullptr ? form->Widget() : nullptr);
+        this->widget()->setVisible(form != nullptr);
+    }
 
 protected:
     using WidgetPeer<Interface>::WidgetPeer;
+};
+
+// A widget that takes the keyboard focus; Base is one of the two above.
+template <class Base> class FocusableWidgetPeer : public Base {
+public:
+    void SetFocus() override { this->widget()->setFocus(Qt::OtherFocusReason); }
+
+protected:
+    using Base::Base;
 };

@@ -6,6 +6,7 @@ target_sources(vcl PRIVATE
     win32/TabletOptions.cpp
     win32/TextInk.cpp
     win32/Win32Application.cpp
+    win32/Win32Backend.cpp
     win32/Win32Button.cpp
     win32/Win32Edit.cpp
     win32/Win32Form.cpp

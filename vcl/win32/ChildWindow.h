@@ -2,7 +2,6 @@
 
 #include "ControlSite.h"
 #include "Dpi.h"
-#include "PeerRegistry.h"
 #include "SharedFonts.h"
 #include "TabletOptions.h"
 #include "Win32String.h"
@@ -30,9 +29,8 @@ public:
         }
         site.realized = true;
         for (ControlWindow* control : site.tabOrder) {
-            if (ControlWindow* caption =
-                    PeerRegistration<ControlPeer, ControlWindow>::Find(control->caption_)) {
-                caption->realize(site.form, site.dpi);
+            if (control->caption_ != nullptr) {
+                control->caption_->realize(site.form, site.dpi);
             }
             control->realize(site.form, site.dpi);
         }
@@ -42,7 +40,7 @@ public:
     }
     // The static that names this control: the system's accessibility takes the static just before
     // a control in window order for its name, and windows are made in order.
-    void SetCaption(const ControlPeer* caption) { caption_ = caption; }
+    void SetCaption(ControlWindow* caption) { caption_ = caption; }
 
     // The dialog manager's id of the control.
     void SetId(int id) {
@@ -68,8 +66,7 @@ protected:
         : windowClass_(windowClass), style_(WS_CHILD | WS_CLIPSIBLINGS | style),
           extendedStyle_(extendedStyle) {}
 
-    void PlaceOn(FormPeer* form) {
-        ControlSite* site = PeerRegistration<FormPeer, ControlSite>::Find(form);
+    void PlaceOn(ControlSite* site) {
         if (site == site_) {
             return;
         }
@@ -165,11 +162,16 @@ private:
             ApplyTabletOptions(Handle(), *tabletOptions_);
         }
     }
-    // Takes the control off its form's lists.
+    // Takes the control off its form's lists, and off the control it is the caption of.
     void leave() {
         if (site_ != nullptr) {
             std::erase(site_->controls, this);
             std::erase(site_->tabOrder, this);
+            for (ControlWindow* control : site_->controls) {
+                if (control->caption_ == this) {
+                    control->caption_ = nullptr;
+                }
+            }
         }
     }
     RECT place(int dpi) const {
@@ -195,25 +197,27 @@ private:
     int dpi_ = 0;
     std::shared_ptr<const Font> nativeFont_;
     ControlSite* site_ = nullptr;
-    const ControlPeer* caption_ = nullptr;
+    ControlWindow* caption_ = nullptr;
+};
+
+// The contract's object of a control placed on a form in this backend.
+class NativeControl : public ControlWindow {
+protected:
+    using ControlWindow::ControlWindow;
 };
 
 // A control's peer on its window.
-template <class Interface> class ChildWindow : public Interface, public ControlWindow {
+template <class Interface> class ChildWindow : public Interface, public NativeControl {
 public:
-    void SetParent(FormPeer* form) override { PlaceOn(form); }
+    void SetParent(NativeForm* form) override { PlaceOn(form); }
     void SetBounds(const Bounds& bounds) override { KeepBounds(bounds); }
     UnicodeString Text() const override { return CurrentText(); }
     void SetText(const UnicodeString& text) override { KeepText(text); }
     void SetFont(const TFont& font) override { KeepFont(font); }
-    void* NativeHandle() const override { return Handle(); }
+    NativeControl& Native() override { return *this; }
 
 protected:
-    using ControlWindow::ControlWindow;
-
-private:
-    // Its form finds the window behind the peer in the tab order it is given.
-    PeerRegistration<ControlPeer, ControlWindow> registration_{*this, *this};
+    using NativeControl::NativeControl;
 };
 
 // A control that takes the keyboard focus.

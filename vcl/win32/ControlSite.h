@@ -16,3 +16,6 @@ struct ControlSite {
     std::vector<ControlWindow*> controls; // as they were placed on the form
     std::vector<ControlWindow*> tabOrder; // made first, in this order, which the system tabs by
 };
+
+// The contract's object of a form in this backend: what its controls are placed on.
+class NativeForm : public ControlSite {};

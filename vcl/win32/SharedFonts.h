@@ -2,7 +2,7 @@
 
 #include "Handles.h"
 
-#include "vcl/Graphics.h"
+#include "vcl/backend/Graphics.h"
 
 #include <memory>
 

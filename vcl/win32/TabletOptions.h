@@ -1,6 +1,6 @@
 #pragma once
 
-#include "vcl/Touch.h"
+#include "vcl/backend/TabletOptions.h"
 
 #include <windows.h>
 

@@ -1,4 +1,4 @@
-#include "vcl/backend/Peers.h"
+#include "Win32Peers.h"
 
 #include <windows.h>
 
@@ -40,12 +40,12 @@ public:
 
 } // namespace
 
-ApplicationPeer& TheApplicationPeer() {
+ApplicationPeer& Win32ApplicationPeer() {
     static Application application;
     return application;
 }
 
-LocalePeer& TheLocalePeer() {
+LocalePeer& Win32Locale() {
     static Locale locale;
     return locale;
 }

@@ -1,4 +1,5 @@
 #include "ChildWindow.h"
+#include "Win32Peers.h"
 #include "vcl/backend/Peers.h"
 
 namespace {
@@ -22,6 +23,6 @@ private:
 
 } // namespace
 
-std::unique_ptr<ButtonPeer> CreateButtonPeer(PeerEvents& events) {
+std::unique_ptr<ButtonPeer> MakeWin32Button(PeerEvents& events) {
     return std::make_unique<Win32Button>(events);
 }

@@ -1,4 +1,5 @@
 #include "ChildWindow.h"
+#include "Win32Peers.h"
 #include "vcl/backend/Peers.h"
 
 #include <commctrl.h>
@@ -60,6 +61,6 @@ private:
 
 } // namespace
 
-std::unique_ptr<EditPeer> CreateEditPeer(PeerEvents& events) {
+std::unique_ptr<EditPeer> MakeWin32Edit(PeerEvents& events) {
     return std::make_unique<Win32Edit>(events);
 }

@@ -3,8 +3,8 @@
 #include "ControlSite.h"
 #include "Dpi.h"
 #include "NewerFunctions.h"
-#include "PeerRegistry.h"
 #include "TabletOptions.h"
+#include "Win32Peers.h"
 #include "WindowPeer.h"
 #include "vcl/backend/Peers.h"
 
@@ -67,7 +67,6 @@ public:
         site_.dpi = DpiOf(Handle());
     }
 
-    void SetParent(FormPeer*) override {}
     // A window's bounds are its client size; where it appears is the system's choice.
     void SetBounds(const Bounds& bounds) override {
         client_ = bounds;
@@ -81,18 +80,15 @@ public:
         ApplyTabletOptions(Handle(), options);
     }
 
-    // The system's colour for dialogs is the window class's; a form is never another colour here.
-    void SetColor(TColor) override {}
     // The dialog manager tabs through the controls in their window order, which is the order
     // their windows are made in.
-    void SetTabOrder(const std::vector<FocusablePeer*>& order) override {
+    void SetTabOrder(const std::vector<ControlPeer*>& order) override {
         site_.tabOrder.clear();
         int id = firstControlId;
-        for (FocusablePeer* peer : order) {
-            if (ControlWindow* control = PeerRegistration<ControlPeer, ControlWindow>::Find(peer)) {
-                control->SetId(id++);
-                site_.tabOrder.push_back(control);
-            }
+        for (ControlPeer* peer : order) {
+            ControlWindow* control = &peer->Native();
+            control->SetId(id++);
+            site_.tabOrder.push_back(control);
         }
         if (site_.realized) {
             HWND previous = HWND_TOP;
@@ -129,6 +125,7 @@ public:
         HWND focus = GetFocus();
         return focus != nullptr && IsChild(Handle(), focus);
     }
+    NativeForm& Native() override { return site_; }
 
     void ApplyDpi(int dpi) override {
         if (rescale(dpi)) {
@@ -225,15 +222,13 @@ private:
 
     PeerEvents& events_;
     Bounds client_;
-    ControlSite site_;
-    // Its controls find their site through the form's peer.
-    PeerRegistration<FormPeer, ControlSite> registration_{*this, site_};
+    NativeForm site_;
     bool shown_ = false; // its size and font are set
     HWND focusBeforeDeactivation_ = nullptr;
 };
 
 } // namespace
 
-std::unique_ptr<FormPeer> CreateFormPeer(PeerEvents& events) {
+std::unique_ptr<FormPeer> MakeWin32Form(PeerEvents& events) {
     return std::make_unique<Win32Form>(events);
 }

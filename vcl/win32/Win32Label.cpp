@@ -1,5 +1,6 @@
 #include "ChildWindow.h"
 #include "TextInk.h"
+#include "Win32Peers.h"
 #include "vcl/backend/Peers.h"
 
 namespace {
@@ -27,11 +28,7 @@ public:
     }
     // The system's accessibility names an edit after the static just before it in window order:
     // the form makes this label's window just before the control's.
-    void SetCaptionOf(FocusablePeer& control) override {
-        if (ControlWindow* field = PeerRegistration<ControlPeer, ControlWindow>::Find(&control)) {
-            field->SetCaption(this);
-        }
-    }
+    void SetCaptionOf(ControlPeer& control) override { control.Native().SetCaption(this); }
     // The static already holds the text. The system's event for a live region that changed is
     // what screen readers read out without the focus moving.
     void Announce(const UnicodeString&) override {
@@ -48,6 +45,6 @@ private:
 
 } // namespace
 
-std::unique_ptr<LabelPeer> CreateLabelPeer(PeerEvents&) {
+std::unique_ptr<LabelPeer> MakeWin32Label() {
     return std::make_unique<Win32Label>();
 }

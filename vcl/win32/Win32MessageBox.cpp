@@ -1,11 +1,10 @@
+#include "Win32Peers.h"
 #include "Win32String.h"
-#include "vcl/backend/Peers.h"
-
-#include "vcl/Dialogs.h"
 
 #include <windows.h>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -25,44 +24,44 @@ UINT iconStyle(MessageIcon icon) {
     return 0;
 }
 
-bool has(const std::vector<MessageButton>& buttons, int result) {
+bool has(const std::vector<MessageButton>& buttons, ButtonKind kind) {
     return std::any_of(buttons.begin(), buttons.end(),
-                       [&](const MessageButton& b) { return b.result == result; });
+                       [&](const MessageButton& b) { return b.kind == kind; });
 }
 
 // The system's box offers fixed sets of buttons, with its own captions: the set that holds the
 // asked-for ones.
 UINT buttonStyle(const std::vector<MessageButton>& buttons) {
-    if (has(buttons, mrAbort) || has(buttons, mrIgnore)) {
+    if (has(buttons, ButtonKind::Abort) || has(buttons, ButtonKind::Ignore)) {
         return MB_ABORTRETRYIGNORE;
     }
-    if (has(buttons, mrYes) || has(buttons, mrNo)) {
-        return has(buttons, mrCancel) ? MB_YESNOCANCEL : MB_YESNO;
+    if (has(buttons, ButtonKind::Yes) || has(buttons, ButtonKind::No)) {
+        return has(buttons, ButtonKind::Cancel) ? MB_YESNOCANCEL : MB_YESNO;
     }
-    if (has(buttons, mrRetry)) {
+    if (has(buttons, ButtonKind::Retry)) {
         return MB_RETRYCANCEL;
     }
-    return has(buttons, mrCancel) ? MB_OKCANCEL : MB_OK;
+    return has(buttons, ButtonKind::Cancel) ? MB_OKCANCEL : MB_OK;
 }
 
-int resultOf(int pressed) {
+std::optional<ButtonKind> kindOf(int pressed) {
     switch (pressed) {
     case IDOK:
-        return mrOk;
+        return ButtonKind::Ok;
     case IDCANCEL:
-        return mrCancel;
+        return ButtonKind::Cancel;
     case IDABORT:
-        return mrAbort;
+        return ButtonKind::Abort;
     case IDRETRY:
-        return mrRetry;
+        return ButtonKind::Retry;
     case IDIGNORE:
-        return mrIgnore;
+        return ButtonKind::Ignore;
     case IDYES:
-        return mrYes;
+        return ButtonKind::Yes;
     case IDNO:
-        return mrNo;
+        return ButtonKind::No;
     default:
-        return mrNone;
+        return std::nullopt;
     }
 }
 
@@ -74,14 +73,18 @@ public:
         const int pressed =
             MessageBoxW(GetActiveWindow(), ToWide(text).c_str(), ToWide(title).c_str(),
                         iconStyle(icon) | buttonStyle(buttons) | MB_APPLMODAL);
-        const int result = resultOf(pressed);
-        return result == mrNone ? escapeResult : result;
+        // The result of the asked-for button of that kind; a button of the set that was not asked
+        // for (Cancel of OK and Cancel, say) or none (the box could not be shown) is Escape.
+        const std::optional<ButtonKind> kind = kindOf(pressed);
+        const auto button = std::find_if(buttons.begin(), buttons.end(),
+                                         [&](const MessageButton& b) { return b.kind == kind; });
+        return button != buttons.end() ? button->result : escapeResult;
     }
 };
 
 } // namespace
 
-MessageBoxPeer& TheMessageBoxPeer() {
+MessageBoxPeer& Win32MessageBoxes() {
     static SystemMessageBox box;
     return box;
 }

@@ -1,4 +1,4 @@
-#include "vcl/backend/Peers.h"
+#include "Win32Peers.h"
 
 #include <windows.h>
 
@@ -22,7 +22,7 @@ public:
 
 } // namespace
 
-ResourcesPeer& TheResourcesPeer() {
+ResourcesPeer& Win32Resources() {
     static Resources resources;
     return resources;
 }

@@ -19,7 +19,6 @@ public:
         font_ = font;
         makeFont(DpiOf(Handle()));
     }
-    void* NativeHandle() const override { return Handle(); }
 
 protected:
     WindowPeer() = default;
