@@ -1,5 +1,5 @@
 # The Qt 6 Widgets backend.
-target_sources(vcl PRIVATE
+add_library(vcl_qt OBJECT
     qt/AccessiblePopups.cpp
     qt/Announcement.cpp
     qt/QtBackend.cpp
@@ -21,8 +21,8 @@ target_sources(vcl PRIVATE
 # broke through the Wayland client library.
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(WaylandClient REQUIRED IMPORTED_TARGET wayland-client)
-target_link_libraries(vcl PUBLIC Qt6::Widgets PRIVATE Qt6::GuiPrivate PkgConfig::WaylandClient)
-set_target_properties(vcl PROPERTIES AUTOMOC OFF)
+target_link_libraries(vcl_qt PUBLIC rtl Qt6::Widgets PRIVATE Qt6::GuiPrivate PkgConfig::WaylandClient)
+set_target_properties(vcl_qt PROPERTIES AUTOMOC OFF)
 
 # Embeds file in target's program under the resource name given, as Resources.h loads it.
 function(vcl_embed_resource target name file)

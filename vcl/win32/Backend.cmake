@@ -1,7 +1,6 @@
 # The Win32 backend: the system's own controls, message loop and message boxes.
-target_sources(vcl PRIVATE
+add_library(vcl_win32 OBJECT
     win32/Dpi.cpp
-    win32/NewerFunctions.cpp
     win32/SharedFonts.cpp
     win32/TabletOptions.cpp
     win32/TextInk.cpp
@@ -15,7 +14,11 @@ target_sources(vcl PRIVATE
     win32/Win32Resources.cpp
     win32/Win32String.cpp
     win32/Window.cpp)
-target_link_libraries(vcl PUBLIC comctl32 gdi32 user32)
+# The lookup of the newer system functions, a library of its own: a test build links its own in
+# place of it (tests/windows/OlderSystems.cpp).
+add_library(vcl_win32_newer_functions STATIC win32/NewerFunctions.cpp)
+target_link_libraries(vcl_win32_newer_functions PUBLIC rtl user32)
+target_link_libraries(vcl_win32 PUBLIC rtl vcl_win32_newer_functions comctl32 gdi32 user32)
 
 # Embeds file in target's program as an RCDATA resource of the name given, as Resources.h loads it.
 function(vcl_embed_resource target name file)

@@ -1,0 +1,152 @@
+// What the contract promises, written once against vcl/backend/Peers.h and run on every backend:
+// in memory, Qt on the offscreen platform, Win32 under Wine. Nothing here knows which one it is.
+#include "vcl/backend/Peers.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <vector>
+
+namespace {
+
+// What a peer reported, and what the class layer would answer: nothing changed.
+class Recorder final : public PeerEvents {
+public:
+    void Report(UserEvent& event) noexcept override { reported.push_back(event.kind); }
+    std::vector<UserEvent::Kind> reported;
+};
+
+// A form and one control of each kind placed on it, as the class layer makes them.
+class Contract : public testing::Test {
+protected:
+    Backend& backend = TheBackend();
+    Recorder formEvents, labelEvents, editEvents, buttonEvents;
+    // The controls go before their form, as the class layer has them go.
+    std::unique_ptr<FormPeer> form = backend.CreateForm(formEvents);
+    std::unique_ptr<LabelPeer> label = backend.CreateLabel(labelEvents);
+    std::unique_ptr<EditPeer> edit = backend.CreateEdit(editEvents);
+    std::unique_ptr<ButtonPeer> button = backend.CreateButton(buttonEvents);
+
+    void SetUp() override {
+        form->SetBounds({0, 0, 390, 260});
+        form->SetFont(TFont{});
+        int top = 8;
+        for (ControlPeer* control : controls()) {
+            control->SetParent(&form->Native());
+            control->SetFont(TFont{});
+            control->SetBounds({8, top, 200, 24});
+            top += 32;
+        }
+        form->SetTabOrder({edit.get(), button.get()});
+    }
+    std::vector<ControlPeer*> controls() const { return {label.get(), edit.get(), button.get()}; }
+    std::vector<VisualPeer*> peers() const { return {form.get(), label.get(), edit.get(), button.get()}; }
+};
+
+TEST_F(Contract, EveryPeerGivesBackItsTextAsItWasSetBeforeAndAfterTheWindowIsShown) {
+    const char16_t* texts[] = {u"Цена ($)", u"<b>100</b>$ = <i>7300</i> &amp; &Пересчет",
+                               u"\U0001F4B5 100$", u"", u"7"};
+    for (const bool shown : {false, true}) {
+        if (shown) {
+            form->Show();
+        }
+        for (const char16_t* text : texts) {
+            for (VisualPeer* peer : peers()) {
+                SCOPED_TRACE(shown ? "shown" : "not shown yet");
+                peer->SetText(text);
+                EXPECT_EQ(peer->Text(), UnicodeString(text));
+            }
+        }
+    }
+}
+
+TEST_F(Contract, AFormIsHiddenUntilShownAndClosingHidesItOnceReported) {
+    EXPECT_FALSE(form->Visible());
+    form->Show();
+    EXPECT_TRUE(form->Visible());
+    EXPECT_TRUE(formEvents.reported.empty() ||
+                formEvents.reported == std::vector{UserEvent::Kind::Activated})
+        << "showing reports no close";
+    form->Close();
+    EXPECT_FALSE(form->Visible());
+    EXPECT_EQ(std::count(formEvents.reported.begin(), formEvents.reported.end(),
+                         UserEvent::Kind::CloseRequest),
+              1);
+    form->Show();
+    EXPECT_TRUE(form->Visible()) << "a closed window is hidden, not gone";
+}
+
+TEST_F(Contract, TheFocusGoesWhereItIsSent) {
+    form->Show();
+    for (FocusablePeer* control : std::vector<FocusablePeer*>{edit.get(), button.get()}) {
+        control->SetFocus();
+        EXPECT_TRUE(form->HasFocusedControl());
+    }
+}
+
+TEST_F(Contract, ALabelIsAsWideAsItsTextAndOneLineHigh) {
+    std::vector<Bounds> sizes;
+    for (const char16_t* text : {u"1", u"11111", u"1111111111 11111111111"}) {
+        label->SetText(text);
+        sizes.push_back(label->TextSize());
+    }
+    for (std::size_t i = 1; i < sizes.size(); ++i) {
+        EXPECT_GT(sizes[i].width, sizes[i - 1].width);
+        EXPECT_EQ(sizes[i].height, sizes[0].height);
+    }
+    EXPECT_GT(sizes[0].width, 0);
+    EXPECT_GT(sizes[0].height, 0);
+    form->Show();
+    EXPECT_EQ(label->TextSize().width, sizes.back().width) << "the same once it is shown";
+}
+
+TEST_F(Contract, ACaptionAndAnnouncementsChangeNoText) {
+    label->SetText(u"Цена ($)");
+    label->SetCaptionOf(*edit);
+    form->Show();
+    label->SetText(u"100$ = 7300 руб.");
+    label->Announce(label->Text());
+    EXPECT_EQ(label->Text(), UnicodeString(u"100$ = 7300 руб."));
+    EXPECT_EQ(edit->Text(), UnicodeString(u""));
+}
+
+TEST_F(Contract, AControlTakenOffItsFormAndPlacedAgainKeepsItsText) {
+    edit->SetText(u"100");
+    edit->SetParent(nullptr);
+    form->Show();
+    edit->SetParent(&form->Native());
+    EXPECT_EQ(edit->Text(), UnicodeString(u"100"));
+    edit->SetFocus();
+    EXPECT_TRUE(form->HasFocusedControl());
+}
+
+TEST(ContractServices, ResourcesAreTheEmbeddedBytesExactlyAndNothingForAnUnknownName) {
+    std::ifstream file(CONTRACT_RESOURCE, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    ASSERT_FALSE(bytes.str().empty());
+    EXPECT_EQ(TheBackend().Resources().Load("CONTRACT"), bytes.str());
+    EXPECT_EQ(TheBackend().Resources().Load("NO_SUCH_RESOURCE"), std::nullopt);
+}
+
+TEST(ContractServices, TheDecimalSeparatorIsOneCharacterThatIsNoDigit) {
+    const char16_t separator = TheBackend().Locale().DecimalSeparator();
+    EXPECT_TRUE(separator > u' ' && (separator < u'0' || separator > u'9')) << int(separator);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    testing::InitGoogleTest(&argc, argv);
+    if (GTEST_FLAG_GET(list_tests)) { // listing needs no toolkit, and may have no display
+        return RUN_ALL_TESTS();
+    }
+    ApplicationPeer& application = TheBackend().Application();
+    application.Initialize({u"Контракт", "contract_tests", "contract_tests"});
+    const int failed = RUN_ALL_TESTS();
+    application.Shutdown();
+    return failed;
+}
