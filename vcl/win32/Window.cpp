@@ -2,14 +2,6 @@
 
 #include "rtl/Exception.h"
 
-#include <commctrl.h>
-
-namespace {
-
-constexpr UINT_PTR subclassId = 1;
-
-} // namespace
-
 HWND ParkingWindow() {
     static HWND parking = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
                                           GetModuleHandleW(nullptr), nullptr);
@@ -22,8 +14,8 @@ Window::~Window() {
     }
     // The window's last messages no longer reach this object, which is going.
     SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
-    if (subclassed_) {
-        RemoveWindowSubclass(hwnd_, subclassProcedure, subclassId);
+    if (classProcedure_ != nullptr) {
+        SetWindowLongPtrW(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(classProcedure_));
     }
     DestroyWindow(hwnd_);
 }
@@ -48,7 +40,11 @@ void Window::CreateControl(const wchar_t* windowClass, DWORD style, DWORD extend
         throw Exception(u"Не удалось создать элемент окна");
     }
     attach(hwnd);
-    subclassed_ = SetWindowSubclass(hwnd, subclassProcedure, subclassId, 0) != FALSE;
+    // The procedure replaced, not chained with the common controls' SetWindowSubclass: that keeps
+    // its chain in a window property, which every message reads again, and under Wine each read
+    // is a request to its server (some 140 while the window first shows).
+    classProcedure_ = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(subclassProcedure)));
 }
 
 void Window::CreateTopLevel(const wchar_t* windowClass, DWORD style, DWORD extendedStyle) {
@@ -65,8 +61,8 @@ LRESULT Window::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT Window::Default(UINT message, WPARAM wParam, LPARAM lParam) const noexcept {
-    return subclassed_ ? DefSubclassProc(hwnd_, message, wParam, lParam)
-                       : DefWindowProcW(hwnd_, message, wParam, lParam);
+    return classProcedure_ != nullptr ? CallWindowProcW(classProcedure_, hwnd_, message, wParam, lParam)
+                                      : DefWindowProcW(hwnd_, message, wParam, lParam);
 }
 
 LRESULT Window::dispatch(Window* window, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
@@ -97,17 +93,20 @@ LRESULT CALLBACK Window::Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARA
     return dispatch(window, message, wParam, lParam);
 }
 
-LRESULT CALLBACK Window::subclassProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
-                                           UINT_PTR, DWORD_PTR) noexcept {
+LRESULT CALLBACK Window::subclassProcedure(HWND hwnd, UINT message, WPARAM wParam,
+                                           LPARAM lParam) noexcept {
     Window* window = FromHandle(hwnd);
-    if (window == nullptr) {
-        return DefSubclassProc(hwnd, message, wParam, lParam);
+    if (window == nullptr) { // no object behind it any more: what its class does
+        return CallWindowProcW(reinterpret_cast<WNDPROC>(GetClassLongPtrW(hwnd, GCLP_WNDPROC)), hwnd,
+                               message, wParam, lParam);
     }
     if (message == WM_NCDESTROY) { // destroyed with its parent: the object outlives it
-        RemoveWindowSubclass(hwnd, subclassProcedure, subclassId);
+        const WNDPROC classProcedure = window->classProcedure_;
+        SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(classProcedure));
         SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
         window->hwnd_ = nullptr;
-        return DefSubclassProc(hwnd, message, wParam, lParam);
+        window->classProcedure_ = nullptr;
+        return CallWindowProcW(classProcedure, hwnd, message, wParam, lParam);
     }
     return dispatch(window, message, wParam, lParam);
 }

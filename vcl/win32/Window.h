@@ -28,7 +28,7 @@ protected:
     Window() = default;
     // A child window of one of the system's classes (EDIT, BUTTON, STATIC) on parent, at its
     // place, with its text and the dialog manager's id, subclassed so that its messages reach
-    // HandleMessage.
+    // HandleMessage: its procedure is ours, which passes on to the class's own.
     void CreateControl(const wchar_t* windowClass, DWORD style, DWORD extendedStyle, HWND parent,
                        const RECT& place, const std::wstring& text, int id);
     // A top-level window of a class registered with Window::Procedure.
@@ -42,13 +42,13 @@ protected:
                                       LPARAM lParam) noexcept;
 
 private:
-    static LRESULT CALLBACK subclassProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
-                                              UINT_PTR id, DWORD_PTR data) noexcept;
+    static LRESULT CALLBACK subclassProcedure(HWND hwnd, UINT message, WPARAM wParam,
+                                              LPARAM lParam) noexcept;
     static LRESULT dispatch(Window* window, UINT message, WPARAM wParam, LPARAM lParam) noexcept;
     void attach(HWND hwnd);
 
     HWND hwnd_ = nullptr;
-    bool subclassed_ = false;
+    WNDPROC classProcedure_ = nullptr; // of a subclassed control: its class's own procedure
 };
 
 // A hidden window that holds controls until they get their real parent, and owns windows that
