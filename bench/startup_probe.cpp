@@ -2,9 +2,11 @@
 // machine's load falls on all of them alike), and watches the X server: for each start the time
 // from the process's start to its first window of a real size being mapped, and to that window's
 // first paint (the first damage drawn into it), then the program's resident memory once the window
-// is shown. Windows of any kind count, managed or not, as Wine may map its windows either way. One
-// line per measured start: program_index mapped_ms painted_ms rss_kib, the index counting from 0 in
-// the order the programs are given. Warm-up rounds come first and print nothing.
+// is shown, and the processor time it used until it was stopped, shortly after (its start, then an
+// idle moment: a figure the machine's load moves far less than the times). Windows of any kind
+// count, managed or not, as Wine may map its windows either way. One line per measured start:
+// program_index mapped_ms painted_ms rss_kib cpu_ms, the index counting from 0 in the order the
+// programs are given. Warm-up rounds come first and print nothing.
 //
 //   startup_probe ROUNDS WARMUP program [arguments...] [-- program [arguments...]]...
 #include <X11/Xlib.h>
@@ -12,6 +14,7 @@
 
 #include <poll.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -75,6 +78,7 @@ struct Run {
     double mapped = -1;
     double painted = -1;
     long rss = -1;
+    double cpu = -1;
 };
 
 // A program the probe started. Only ever signals the process id that fork returned (never 0 or a
@@ -101,6 +105,11 @@ public:
     ~Child() { stop(); }
 
     pid_t pid() const { return pid_; }
+    // The processor time, user and system, that it used in all its threads, once collected.
+    double cpuMilliseconds() const {
+        const auto ms = [](const timeval& time) { return time.tv_sec * 1000.0 + time.tv_usec / 1000.0; };
+        return ms(usage_.ru_utime) + ms(usage_.ru_stime);
+    }
 
     // Whether it has ended by itself; collects it if so.
     bool ended() { return collected_ || collect(WNOHANG); }
@@ -119,10 +128,10 @@ public:
 private:
     bool collect(int options) {
         pid_t done = 0;
-        while ((done = waitpid(pid_, &status_, options)) < 0 && errno == EINTR) {
+        while ((done = wait4(pid_, &status_, options, &usage_)) < 0 && errno == EINTR) {
         }
         if (done < 0) {
-            fail("waitpid");
+            fail("wait4");
         }
         collected_ = done == pid_;
         return collected_;
@@ -131,6 +140,7 @@ private:
     pid_t pid_ = -1;
     bool collected_ = false;
     int status_ = 0;
+    rusage usage_{};
 };
 
 Run measure(Display* display, int damageEvent, const std::vector<char*>& command) {
@@ -176,6 +186,7 @@ Run measure(Display* display, int damageEvent, const std::vector<char*>& command
         run.rss = residentKib(child.pid());
     }
     const int status = child.stop();
+    run.cpu = child.cpuMilliseconds();
     if (WIFEXITED(status) && WEXITSTATUS(status) == cannotStart) {
         std::fprintf(stderr, "startup_probe: could not start %s\n", command[0]);
         std::exit(1);
@@ -237,7 +248,7 @@ int main(int argc, char** argv) {
                 return 1;
             }
             if (round >= warmup) {
-                std::printf("%zu %.2f %.2f %ld\n", index, run.mapped, run.painted, run.rss);
+                std::printf("%zu %.2f %.2f %ld %.1f\n", index, run.mapped, run.painted, run.rss, run.cpu);
                 std::fflush(stdout);
             }
         }
