@@ -1,10 +1,12 @@
 ; The Windows installer: for the current user only, no elevation, into the user's own programs
 ; folder, with a Start-menu shortcut and an entry in the user's list of installed programs.
-; makensis gets the built program as PROGRAM, the installer to make as OUTFILE, and in the file
-; FACTS the program's VERSION, PRODUCT_VERSION, TITLE, PROGRAM_NAME, APP_ID, PUBLISHER and ICON.
+; makensis gets the built programs as PROGRAM (x64) and PROGRAM_X86 (32-bit), the installer to make
+; as OUTFILE, and in the file FACTS the program's VERSION, PRODUCT_VERSION, TITLE, PROGRAM_NAME,
+; APP_ID, PUBLISHER and ICON.
 Unicode true
 !include "${FACTS}"
-Target amd64-unicode
+; A 32-bit installer, so that it starts on every Windows the program runs on.
+Target x86-unicode
 SetCompressor /SOLID lzma
 ; Installed files get the time they were installed, not the time they were built: the installer
 ; stays the same for the same sources.
@@ -14,6 +16,7 @@ ManifestDPIAware true
 
 !include MUI2.nsh
 !include FileFunc.nsh
+!include x64.nsh
 
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\${APP_ID}"
 
@@ -55,7 +58,13 @@ FunctionEnd
 
 Section
     SetOutPath "$INSTDIR"
-    File "/oname=${PROGRAM_NAME}.exe" "${PROGRAM}"
+    ; The x64 program where the processor runs it natively; the 32-bit one elsewhere: on 32-bit
+    ; Windows, and on Windows on ARM, which runs 32-bit x86 programs (x64 ones only from Windows 11 on).
+    ${If} ${IsNativeAMD64}
+        File "/oname=${PROGRAM_NAME}.exe" "${PROGRAM}"
+    ${Else}
+        File "/oname=${PROGRAM_NAME}.exe" "${PROGRAM_X86}"
+    ${EndIf}
     WriteUninstaller "$INSTDIR\uninstall.exe"
     CreateShortCut "$SMPROGRAMS\${TITLE}.lnk" "$INSTDIR\${PROGRAM_NAME}.exe" "" "$INSTDIR\${PROGRAM_NAME}.exe" 0
 

@@ -1,7 +1,9 @@
 """Installs the program with its Windows installer, silently, into a Wine prefix of this test's own,
-as a user with no administrator rights would; checks what the installer leaves (program, Start-menu
-shortcut, entry in the user's list of installed programs); drives the installed program as the
-program test does; then uninstalls it silently and checks that nothing of it is left."""
+as a user with no administrator rights would; checks what the installer leaves (the program for the
+prefix's processor, MACHINE: AMD64 in a 64-bit prefix, I386 in a 32-bit one; Start-menu shortcut,
+entry in the user's list of installed programs); drives the installed program as the program test
+does; then uninstalls it silently and checks that nothing of it is left. The prefix is of the
+architecture WINEARCH names (64-bit when unset)."""
 import glob
 import os
 import shutil
@@ -14,15 +16,25 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "tools"))
 from xdisplay import wait_for  # noqa: E402
 
-INSTALLER, INSPECT, WORK, VERSION, APP_ID = sys.argv[1:6]
+INSTALLER, INSPECT, WORK, VERSION, APP_ID, MACHINE = sys.argv[1:7]
 WINE_RUN = os.path.join(HERE, "wine-run")
 DRIVE = os.path.join(HERE, "drive_converter.py")
 TITLE = "Конвертер"
 KEY = "HKCU\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\" + APP_ID
+MACHINES = {0x8664: "AMD64", 0x14C: "I386"}
 
 
 def windows_path(path):
     return "Z:" + os.path.abspath(path).replace("/", "\\")
+
+
+def machine(program):
+    """The processor a Windows program is built for, from its PE header."""
+    with open(program, "rb") as file:
+        header = file.read(4096)
+    pe_header = int.from_bytes(header[0x3C:0x40], "little")
+    assert header[pe_header:pe_header + 4] == b"PE\0\0", program
+    return MACHINES.get(int.from_bytes(header[pe_header + 4:pe_header + 6], "little"), "other")
 
 
 def parse_registry_export(text):
@@ -79,6 +91,8 @@ class InstallerUnderWine(unittest.TestCase):
         with self.subTest("files"):
             print(f"installed in {install_folder}:", ", ".join(sorted(os.listdir(folder))))
             self.assertEqual(sorted(os.listdir(folder)), ["converter.exe", "uninstall.exe"])
+            print(f"the installed program is for {machine(program)}")
+            self.assertEqual(machine(program), MACHINE)
 
         with self.subTest("shortcut"):
             with open(shortcut, "rb") as link:
