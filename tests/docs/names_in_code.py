@@ -4,6 +4,7 @@ A span in backticks is either a path, which must exist in the project, or code, 
 identifier must occur as a whole word in the project's sources (C++ and CMake files). A page that
 still names what was renamed or removed fails, with the names it lost.
 """
+import os
 import pathlib
 import re
 import sys
@@ -11,14 +12,23 @@ import sys
 project = pathlib.Path(sys.argv[1])
 pages = [pathlib.Path(page) for page in sys.argv[2:]]
 
+
+def project_paths():
+    """The project's folders and files (relative), its build trees and repository left unwalked:
+    other tests make and remove whole Wine prefixes under build/ meanwhile."""
+    for folder, folders, files in os.walk(project):
+        if pathlib.Path(folder) == project:
+            folders[:] = [name for name in folders if name not in ("build", ".git")]
+        for name in folders + files:
+            yield (pathlib.Path(folder) / name).relative_to(project)
+
+
 SOURCE_SUFFIXES = {".h", ".cpp", ".cmake", ".txt", ".window"}
+paths = list(project_paths())
 words = set()
-for path in project.rglob("*"):
-    parts = path.relative_to(project).parts
-    if parts and parts[0] in ("build", ".git"):
-        continue
-    if path.is_file() and (path.suffix in SOURCE_SUFFIXES or path.name == "CMakeLists.txt"):
-        words.update(re.findall(r"[A-Za-z_][A-Za-z0-9_]*", path.read_text(encoding="utf-8")))
+for path in paths:
+    if (project / path).is_file() and (path.suffix in SOURCE_SUFFIXES or path.name == "CMakeLists.txt"):
+        words.update(re.findall(r"[A-Za-z_][A-Za-z0-9_]*", (project / path).read_text(encoding="utf-8")))
 
 FENCE = re.compile(r"^```.*?^```", re.M | re.S)
 SPAN = re.compile(r"`([^`\n]+)`")
@@ -32,7 +42,9 @@ for page in pages:
         checked += 1
         if PATHLIKE.match(span):
             # A path of the project, or a file named without its folder.
-            if not (project / span).exists() and not any(project.glob(f"**/{span}")):
+            named = span.rstrip("/")
+            if not (project / span).exists() and not any(path.as_posix() == named or
+                                                          path.as_posix().endswith("/" + named) for path in paths):
                 missing.append(f"{page.name}: `{span}` is no file of the project")
             continue
         for name in re.findall(r"[A-Za-z_][A-Za-z0-9_]*", span):
