@@ -48,9 +48,12 @@ ProgramIdentity embeddedIdentity() {
 
 } // namespace
 
-TApplication::TApplication(TComponent* AOwner) : TComponent(AOwner) {}
+TApplication::TApplication(TComponent* AOwner) : TComponent(AOwner) {
+    ReportHandlerErrorsTo(this);
+}
 
 TApplication::~TApplication() {
+    ReportHandlerErrorsTo(nullptr);
     DestroyComponents(); // every form before the toolkit goes
     if (initialized_) {
         TheBackend().Application().Shutdown();

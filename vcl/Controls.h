@@ -77,6 +77,8 @@ public:
     void Loaded() override;
 
     FocusablePeer& Peer() const { return *focusable_; }
+    // Whether its window is shown; only a form has a window of its own.
+    virtual bool Showing() const { return false; }
     // The window that the controls placed on this one live in; only a form holds controls.
     virtual NativeForm* ContainerPeer() const { return nullptr; }
 

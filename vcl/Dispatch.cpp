@@ -1,26 +1,29 @@
 #include "Dispatch.h"
 
-#include "Forms.h"
-
 #include <cstdio>
 
 namespace {
 
-// Showing the error failed too (out of memory, say): there is nobody left to tell but the
-// terminal. Written piece by piece: formatted printing would bring the compiler runtime's own into
-// the Windows program, some 25 KB, for this line alone.
+HandlerErrors* errors = nullptr;
+
+// Reporting the error failed too (out of memory, say), or nobody takes it: there is nobody left
+// to tell but the terminal.
 void tellTheTerminal() noexcept {
-    constexpr const char* message = "не удалось показать сообщение об ошибке\n";
+    constexpr const char* message = "не удалось показать сообщение об ошибке";
     try {
-        const std::string title = Application != nullptr ? Application->Title.ToUtf8() : "";
-        std::fputs(title.c_str(), stderr);
-        std::fputs(": ", stderr);
+        const std::string line = (errors != nullptr ? errors->ReportedName() : "") + ": " + message;
+        std::fputs((line + "\n").c_str(), stderr);
     } catch (...) {
+        std::fputs(message, stderr);
+        std::fputs("\n", stderr);
     }
-    std::fputs(message, stderr);
 }
 
 } // namespace
+
+void ReportHandlerErrorsTo(HandlerErrors* sink) noexcept {
+    errors = sink;
+}
 
 bool Dispatch(TObject* sender, const std::function<void()>& handler) noexcept {
     try {
@@ -28,7 +31,10 @@ bool Dispatch(TObject* sender, const std::function<void()>& handler) noexcept {
         return true;
     } catch (...) {
         try {
-            Application->HandleException(sender);
+            if (errors == nullptr) {
+                throw;
+            }
+            errors->HandleException(sender);
         } catch (...) {
             tellTheTerminal();
         }

@@ -1,8 +1,6 @@
 // TForm: a window's behaviour, the same on every toolkit.
 #include "Forms.h"
 
-#include "StdCtrls.h"
-
 #include <algorithm>
 
 TForm::TForm(TComponent* AOwner) : TWinControl(AOwner) {
@@ -56,31 +54,6 @@ void TForm::Loaded() {
         }
     }
     form_->SetTabOrder(order);
-    captionEdits();
-}
-
-// A caption names the edit to its right on the same row, as screen readers expect.
-void TForm::captionEdits() {
-    const std::vector<TControl*> controls = Controls();
-    for (TControl* control : controls) {
-        auto* edit = dynamic_cast<TEdit*>(control);
-        if (edit == nullptr) {
-            continue;
-        }
-        TLabel* nearest = nullptr;
-        for (TControl* other : controls) {
-            auto* label = dynamic_cast<TLabel*>(other);
-            const bool sameRow = label != nullptr && label->Top() < edit->Top() + edit->Height() &&
-                                 edit->Top() < label->Top() + label->Height();
-            if (sameRow && label->Left() + label->Width() <= edit->Left() &&
-                (nearest == nullptr || label->Left() > nearest->Left())) {
-                nearest = label;
-            }
-        }
-        if (nearest != nullptr) {
-            nearest->Peer().SetCaptionOf(edit->Peer());
-        }
-    }
 }
 
 void TForm::focusFirstControl() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Controls.h"
+#include "Dispatch.h"
 #include "rtl/Exception.h"
 
 #include <vector>
@@ -27,6 +28,7 @@ public:
     // Shows the window; the first control in the tab order gets the focus if none has it.
     void Show();
     bool Visible() const;
+    bool Showing() const override { return Visible(); }
     // Closes the window; closing the main form ends TApplication::Run.
     void Close();
 
@@ -45,12 +47,12 @@ protected:
 
 private:
     void focusFirstControl();
-    void captionEdits();
 
     FormPeer* form_ = nullptr;
 };
 
-class TApplication : public TComponent {
+// The program's application object; handler errors are reported to it while it lives.
+class TApplication : public TComponent, public HandlerErrors {
 public:
     explicit TApplication(TComponent* AOwner);
     ~TApplication() override;
@@ -83,7 +85,8 @@ public:
     // The error box: the message of E under the application's title.
     void ShowException(const Exception* E);
     // Shows the exception being handled: call it from inside a catch block.
-    void HandleException(TObject* Sender);
+    void HandleException(TObject* Sender) override;
+    std::string ReportedName() const override { return Title.ToUtf8(); }
 
     UnicodeString Title;
 

@@ -2,7 +2,6 @@
 #include "StdCtrls.h"
 
 #include "Dispatch.h"
-#include "Forms.h"
 
 TLabel::TLabel(TComponent* AOwner) : TControl(AOwner) {
     auto peer = TheBackend().CreateLabel(*this);
@@ -24,8 +23,7 @@ void TLabel::TextChanged() {
 
 void TLabel::TextWritten() {
     // Captions are written before their window is shown; what is written afterwards is news.
-    const auto* form = dynamic_cast<const TForm*>(Parent());
-    if (form != nullptr && form->Visible()) {
+    if (Parent() != nullptr && Parent()->Showing()) {
         label_->Announce(GetText());
     }
 }

@@ -1,5 +1,6 @@
 #include "FormReader.h"
 
+#include "Captions.h"
 #include "ControlRegistry.h"
 #include "Parser.h"
 #include "PropertyValue.h"
@@ -55,6 +56,7 @@ public:
             control->Loaded();
         }
         form_.Loaded();
+        MatchCaptions(form_);
     }
 
 private:
