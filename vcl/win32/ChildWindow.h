@@ -2,10 +2,10 @@
 
 #include "ControlSite.h"
 #include "Dpi.h"
-#include "SharedFonts.h"
 #include "TabletOptions.h"
 #include "Win32String.h"
 #include "Window.h"
+#include "WindowFont.h"
 
 #include "vcl/backend/Peers.h"
 
@@ -55,7 +55,7 @@ public:
             return;
         }
         dpi_ = dpi;
-        useFont(SharedFont(font_, dpi));
+        font_.ChangeIn(Handle(), dpi);
         const RECT rect = place(dpi);
         MoveWindow(Handle(), rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top,
                    TRUE);
@@ -110,9 +110,9 @@ protected:
         }
     }
     void KeepFont(const TFont& font) {
-        font_ = font;
+        font_.Set(font);
         if (Handle() != nullptr) {
-            useFont(SharedFont(font, dpi_));
+            font_.ChangeIn(Handle(), dpi_);
         }
     }
     void KeepTabletOptions(const TTabletOptions& options) {
@@ -141,10 +141,7 @@ protected:
     }
     // The font the text is shown in, or will be, at the DPI it is shown at.
     const std::shared_ptr<const Font>& CurrentFont() {
-        if (Handle() == nullptr) {
-            nativeFont_ = SharedFont(font_, CurrentDpi()); // held: no font made twice
-        }
-        return nativeFont_;
+        return Handle() == nullptr ? font_.HeldAt(CurrentDpi()) : font_.Current();
     }
 
 private:
@@ -154,10 +151,9 @@ private:
             return;
         }
         dpi_ = dpi;
-        nativeFont_ = SharedFont(font_, dpi);
         CreateControl(windowClass_, style_ | WS_VISIBLE, extendedStyle_, parent, place(dpi), text_,
                       id_);
-        SendMessageW(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(nativeFont_->Get()), FALSE);
+        font_.GiveTo(Handle(), dpi);
         if (tabletOptions_) {
             ApplyTabletOptions(Handle(), *tabletOptions_);
         }
@@ -179,23 +175,16 @@ private:
         const int top = Scale(bounds_.top, dpi);
         return RECT{left, top, left + Scale(bounds_.width, dpi), top + Scale(bounds_.height, dpi)};
     }
-    void useFont(std::shared_ptr<const Font> font) {
-        if (font != nativeFont_) {
-            SendMessageW(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(font->Get()), TRUE);
-            nativeFont_ = std::move(font); // the one the window used until now goes only now
-        }
-    }
 
     const wchar_t* windowClass_;
     DWORD style_;
     DWORD extendedStyle_;
     Bounds bounds_;
     std::wstring text_;
-    TFont font_;
+    WindowFont font_;
     std::optional<TTabletOptions> tabletOptions_;
     int id_ = 0;
     int dpi_ = 0;
-    std::shared_ptr<const Font> nativeFont_;
     ControlSite* site_ = nullptr;
     ControlWindow* caption_ = nullptr;
 };
