@@ -2,11 +2,12 @@
 add_library(vcl_qt OBJECT
     qt/AccessiblePopups.cpp
     qt/Announcement.cpp
-    qt/QtBackend.cpp
+    qt/DisplayConnection.cpp
     qt/Displays.cpp
     qt/EditWidget.cpp
     qt/ProgramIcon.cpp
     qt/QtApplication.cpp
+    qt/QtBackend.cpp
     qt/QtButton.cpp
     qt/QtEdit.cpp
     qt/QtFont.cpp
@@ -15,13 +16,12 @@ add_library(vcl_qt OBJECT
     qt/QtMessageBox.cpp
     qt/QtResources.cpp
     qt/QtString.cpp
-    qt/ToolkitExit.cpp
-    qt/WaylandConnection.cpp)
-# The toolkit's Wayland connection is reached through its platform interface, and asked whether it
-# broke through the Wayland client library.
+    qt/ToolkitExit.cpp)
+# The toolkit's display connection is reached through its native interfaces (the Wayland one is in
+# its platform interface), and asked whether it broke through the X and Wayland client libraries.
 find_package(PkgConfig REQUIRED)
-pkg_check_modules(WaylandClient REQUIRED IMPORTED_TARGET wayland-client)
-target_link_libraries(vcl_qt PUBLIC rtl Qt6::Widgets PRIVATE Qt6::GuiPrivate PkgConfig::WaylandClient)
+pkg_check_modules(DisplayClients REQUIRED IMPORTED_TARGET xcb wayland-client)
+target_link_libraries(vcl_qt PUBLIC rtl Qt6::Widgets PRIVATE Qt6::GuiPrivate PkgConfig::DisplayClients)
 set_target_properties(vcl_qt PROPERTIES AUTOMOC OFF)
 
 # Embeds file in target's program under the resource name given, as Resources.h loads it.

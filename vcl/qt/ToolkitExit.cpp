@@ -1,6 +1,6 @@
 #include "ToolkitExit.h"
 
-#include "WaylandConnection.h"
+#include "DisplayConnection.h"
 
 #include <QGuiApplication>
 #include <QLoggingCategory>
@@ -19,8 +19,8 @@ std::string startupFailureLine;
 std::atomic<bool> running = false;
 // Made before the loop runs: when the display goes, the process is already on its way out.
 std::string lostLine;
-// Set while the loop runs on Wayland: the connection whose breaking ends the program.
-std::atomic<wl_display*> waylandConnection = nullptr;
+// The connection whose breaking ends the program, set before the loop runs.
+DisplayConnection connection;
 
 std::string displayName() {
     if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
@@ -30,9 +30,9 @@ std::string displayName() {
     return qgetenv("DISPLAY").toStdString();
 }
 
-// The toolkit may get here from two threads at once (Qt's Wayland plugin finds a broken connection
-// in each thread that reads it): the first one ends the process; any other waits on the lock,
-// never released, so that it cannot go on and end the process its own way first.
+// The toolkit may get here from two threads at once (Qt finds a broken connection in each thread
+// that reads it): the first one ends the process; any other waits on the lock, never released, so
+// that it cannot go on and end the process its own way first.
 [[noreturn]] void endWith(const std::string& line) {
     static std::mutex ending;
     ending.lock();
@@ -42,10 +42,10 @@ std::string displayName() {
 }
 
 void reportToolkitMessage(QtMsgType type, const QMessageLogContext&, const QString&) {
-    // Qt's Wayland plugin tells of a broken connection only by a warning, right before it ends the
-    // process itself with _exit (code 1 in Qt 6.4, 255 in Qt 6.8), in the thread that found it.
-    if (wl_display* connection = waylandConnection.load();
-        connection != nullptr && ConnectionBroken(connection)) {
+    // Qt tells of a broken connection by a warning, in the thread that found it, right before it
+    // ends the process itself: on Wayland with _exit (code 1 in Qt 6.4, 255 in Qt 6.8); on X with
+    // exit, or through Xlib, which first prints its own message.
+    if (running && connection.Broken()) {
         endWith(lostLine);
     }
     if (type == QtFatalMsg) {
@@ -73,15 +73,14 @@ void InstallToolkitExitHandlers(const UnicodeString& title, const std::string& s
 RunningMessageLoop::RunningMessageLoop() {
     lostLine =
         programTitle + ": связь с дисплеем «" + displayName() + "» потеряна, программа завершена\n";
+    connection = DisplayConnection::OfTheToolkit();
     running = true;
-    waylandConnection = ToolkitWaylandConnection();
-    // The plugin's warning reaches the handler whatever logging rules the user set (the toolkit
-    // read them as it started, once): it is the program's only word that the connection broke.
+    // The toolkit's warning reaches the handler whatever logging rules the user set (the toolkit
+    // read them as it started, once): on Wayland it is the program's only word that the
+    // connection broke.
     QLoggingCategory::defaultCategory()->setEnabled(QtWarningMsg, true);
 }
 
 RunningMessageLoop::~RunningMessageLoop() {
-    // Before the toolkit shuts down and frees the connection.
-    waylandConnection = nullptr;
-    running = false;
+    running = false; // before the toolkit shuts down and frees the connection
 }
