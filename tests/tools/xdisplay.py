@@ -25,8 +25,12 @@ class Display:
 
     def __init__(self, size="1024x768"):
         read, write = os.pipe()
+        # -noreset: an X server resets when its last client leaves, and refuses whoever connects
+        # meanwhile; a test's xdotool that looks for the window before the program has connected
+        # would make the program fail to start.
         self.server = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", size + "x24",
-                                        "-nolisten", "tcp"], pass_fds=[write], stderr=subprocess.DEVNULL)
+                                        "-nolisten", "tcp", "-noreset"], pass_fds=[write],
+                                       stderr=subprocess.DEVNULL)
         os.close(write)
         with os.fdopen(read) as pipe:
             self.name = ":" + pipe.readline().strip()
