@@ -2,7 +2,7 @@
 ; folder, with a Start-menu shortcut and an entry in the user's list of installed programs.
 ; makensis gets the built programs as PROGRAM (x64) and PROGRAM_X86 (32-bit), the installer to make
 ; as OUTFILE, and in the file FACTS the program's VERSION, PRODUCT_VERSION, TITLE, PROGRAM_NAME,
-; APP_ID, PUBLISHER and ICON.
+; APP_ID, PUBLISHER, ICON, the licence's text LICENCE and its COPYRIGHT line.
 Unicode true
 !include "${FACTS}"
 ; A 32-bit installer, so that it starts on every Windows the program runs on.
@@ -32,6 +32,8 @@ BrandingText "${TITLE} ${VERSION}"
 !define MUI_FINISHPAGE_RUN "$INSTDIR\${PROGRAM_NAME}.exe"
 
 !insertmacro MUI_PAGE_WELCOME
+; The licence on a page of its own; a silent install shows no page and so accepts it.
+!insertmacro MUI_PAGE_LICENSE "${LICENCE}"
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
 !insertmacro MUI_PAGE_FINISH
@@ -46,7 +48,7 @@ VIAddVersionKey /LANG=${LANG_RUSSIAN} "FileDescription" "Установка пр
 VIAddVersionKey /LANG=${LANG_RUSSIAN} "CompanyName" "${PUBLISHER}"
 VIAddVersionKey /LANG=${LANG_RUSSIAN} "FileVersion" "${VERSION}"
 VIAddVersionKey /LANG=${LANG_RUSSIAN} "ProductVersion" "${PRODUCT_VERSION}"
-VIAddVersionKey /LANG=${LANG_RUSSIAN} "LegalCopyright" "${PUBLISHER}"
+VIAddVersionKey /LANG=${LANG_RUSSIAN} "LegalCopyright" "${COPYRIGHT}"
 
 Function .onInit
     SetShellVarContext current

@@ -6,10 +6,12 @@ import xml.etree.ElementTree as ElementTree
 
 import pefile
 
-PROGRAM, DESCRIPTION, ICON_256, VERSION, MACHINE = sys.argv[1:6]
+PROGRAM, DESCRIPTION, ICON_256, VERSION, MACHINE, LICENCE = sys.argv[1:7]
 # The file carries the build's version; the product is the release, its first three parts.
 FILE_VERSION = tuple(int(part) for part in VERSION.split("."))
 PRODUCT_VERSION = FILE_VERSION[:3] + (0,)
+with open(LICENCE, encoding="utf-8") as licence:
+    COPYRIGHT = next(line.strip() for line in licence if line.startswith("Copyright "))
 
 RT_ICON, RT_RCDATA, RT_GROUP_ICON, RT_VERSION, RT_MANIFEST = 3, 10, 14, 16, 24
 RUSSIAN = 0x0419
@@ -107,7 +109,8 @@ class WindowsProgram(unittest.TestCase):
         self.assertEqual(tables[0].LangID.lower(), b"041904e3")
         strings = {key.decode(): value.decode("utf-8") for key, value in tables[0].entries.items()}
         self.assertEqual(strings, {"FileDescription": "Конвертер", "FileVersion": VERSION, "ProgramID": "Конвертер",
-                                   "ProductName": "Конвертер", "ProductVersion": ".".join(map(str, PRODUCT_VERSION))})
+                                   "ProductName": "Конвертер", "ProductVersion": ".".join(map(str, PRODUCT_VERSION)),
+                                   "LegalCopyright": COPYRIGHT})
         self.assertEqual(translations, [{b"Translation": "0x0419 0x04e3"}])
 
     def test_window_description_and_title(self):
