@@ -19,6 +19,11 @@ ManifestDPIAware true
 !include x64.nsh
 
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\${APP_ID}"
+; The mutex the running program holds (vcl/win32/RunningMark.h).
+!define RUNNING_MARK "Local\${APP_ID}.running"
+; Exit codes, besides NSIS's own (0 done, 1 cancelled by the user, 2 stopped by an error): the
+; program was running and was not closed; nothing was changed.
+!define EXIT_PROGRAM_RUNNING 3
 
 Name "${TITLE}"
 OutFile "${OUTFILE}"
@@ -50,15 +55,38 @@ VIAddVersionKey /LANG=${LANG_RUSSIAN} "FileVersion" "${VERSION}"
 VIAddVersionKey /LANG=${LANG_RUSSIAN} "ProductVersion" "${PRODUCT_VERSION}"
 VIAddVersionKey /LANG=${LANG_RUSSIAN} "LegalCopyright" "${COPYRIGHT}"
 
+; Before any file is touched: while the program runs, the user is asked to close it (Retry) or to
+; stop (Cancel); a silent run stops at once. Either way nothing is changed.
+!macro CLOSED_PROGRAM_CHECK PREFIX WHAT
+Function ${PREFIX}WaitUntilTheProgramIsClosed
+    check:
+        System::Call 'kernel32::OpenMutexW(i 0x00100000, i 0, w "${RUNNING_MARK}") p .r0'
+        IntPtrCmp $0 0 closed
+        System::Call 'kernel32::CloseHandle(p r0)'
+        MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION \
+            "Программа «${TITLE}» сейчас запущена. Закройте её и нажмите «Повтор», чтобы продолжить ${WHAT}, или «Отмена», чтобы выйти, ничего не меняя." \
+            /SD IDCANCEL IDRETRY check
+        SetErrorLevel ${EXIT_PROGRAM_RUNNING}
+        Quit
+    closed:
+FunctionEnd
+!macroend
+!insertmacro CLOSED_PROGRAM_CHECK "" "установку"
+!insertmacro CLOSED_PROGRAM_CHECK "un." "удаление"
+
 Function .onInit
     SetShellVarContext current
+    Call WaitUntilTheProgramIsClosed
 FunctionEnd
 
 Function un.onInit
     SetShellVarContext current
+    Call un.WaitUntilTheProgramIsClosed
 FunctionEnd
 
 Section
+    ; The program may have been started while the pages were shown.
+    Call WaitUntilTheProgramIsClosed
     SetOutPath "$INSTDIR"
     ; The x64 program where the processor runs it natively; the 32-bit one elsewhere: on 32-bit
     ; Windows, and on Windows on ARM, which runs 32-bit x86 programs (x64 ones only from Windows 11 on).
@@ -84,7 +112,9 @@ Section
     WriteRegDWORD HKCU "${UNINSTALL_KEY}" "EstimatedSize" "$0"
 SectionEnd
 
+; Only what the installer put there goes; a file of the user's keeps the folder.
 Section "Uninstall"
+    Call un.WaitUntilTheProgramIsClosed
     Delete "$SMPROGRAMS\${TITLE}.lnk"
     Delete "$INSTDIR\${PROGRAM_NAME}.exe"
     Delete "$INSTDIR\uninstall.exe"

@@ -1,6 +1,7 @@
 # The Win32 backend: the system's own controls, message loop and message boxes.
 add_library(vcl_win32 OBJECT
     win32/Dpi.cpp
+    win32/RunningMark.cpp
     win32/SharedFonts.cpp
     win32/TabletOptions.cpp
     win32/TextInk.cpp

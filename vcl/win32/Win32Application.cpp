@@ -1,3 +1,4 @@
+#include "RunningMark.h"
 #include "Win32Peers.h"
 
 #include <windows.h>
@@ -8,7 +9,8 @@ namespace {
 
 class Application final : public ApplicationPeer {
 public:
-    void Initialize(const ProgramIdentity&) override {
+    void Initialize(const ProgramIdentity& identity) override {
+        HoldRunningMark(identity.id.empty() ? identity.name : identity.id);
         INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
         InitCommonControlsEx(&controls);
     }
