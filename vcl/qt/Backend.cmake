@@ -16,6 +16,7 @@ add_library(vcl_qt OBJECT
     qt/QtMessageBox.cpp
     qt/QtResources.cpp
     qt/QtString.cpp
+    qt/TerminationRequest.cpp
     qt/ToolkitExit.cpp)
 # The toolkit's display connection is reached through its native interfaces (the Wayland one is in
 # its platform interface), and asked whether it broke through the X and Wayland client libraries.

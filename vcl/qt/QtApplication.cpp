@@ -2,6 +2,7 @@
 #include "Displays.h"
 #include "QtAccessibility.h"
 #include "QtPeers.h"
+#include "TerminationRequest.h"
 #include "ToolkitExit.h"
 #include "vcl/backend/Peers.h"
 
@@ -41,6 +42,7 @@ public:
         QApplication::setApplicationName(QString::fromStdString(name_));
         QApplication::setDesktopFileName(QString::fromStdString(name_));
         QApplication::setQuitOnLastWindowClosed(false);
+        EndOnTerminationRequest();
         QAccessible::installFactory(AccessibleForm);
         ShowPopupsToScreenReaders();
         QAccessible::installFactory(AccessibleNotice);
