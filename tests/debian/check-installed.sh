@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# check-installed.sh DIR APP_ID: run as root in a fresh minimal Debian root, with DIR holding the packages
-# as scripts/build-deb writes them (converter_VERSION_amd64.deb, converter_VERSION.dsc and its
-# .tar.xz) and in DIR/raised the next version's package (scripts/build-deb --raised-version).
+# check-installed.sh DIR APP_ID: run as root in a fresh minimal Debian root, with DIR holding the
+# packages as scripts/build-deb writes them (converter_VERSION_amd64.deb, converter_VERSION.dsc and
+# its .tar.xz) and in DIR/raised the next version's package (scripts/build-deb --raised-version).
 #  1. Installs the package with apt as a user would and checks what it put where, under the
 #     program's launcher id.
 #  2. Runs the package's own tests of the installed program (debian/tests) with autopkgtest.
@@ -27,7 +27,7 @@ apt_step() {
     local output
     output=$("${apt[@]}" "$@" 2>&1) || { echo "$output"; fail "apt-get $*"; }
     if grep -iE '^(E|W):|warning|error' <<<"$output" |
-           grep -vE 'apt-utils is not installed|^dpkg: warning: downgrading converter from [^ ]+ to [^ ]+$'; then
+           grep -vE 'apt-utils is not installed|^dpkg: warning: downgrading converter (from )?[^ ]+ to [^ ]+$'; then
         fail "apt-get $* reported the above"
     fi
 }
