@@ -48,12 +48,13 @@ ProgramIdentity embeddedIdentity() {
 
 } // namespace
 
-TApplication::TApplication(TComponent* AOwner) : TComponent(AOwner) {
-    ReportHandlerErrorsTo(this);
-}
+TApplication::TApplication(TComponent* AOwner)
+    : TComponent(AOwner), previousErrors_(ReportHandlerErrorsTo(this)) {}
 
 TApplication::~TApplication() {
-    ReportHandlerErrorsTo(nullptr);
+    // Another application made while this one lived (a test's own) gives the errors back to the
+    // program-wide one when it goes.
+    StopReportingHandlerErrorsTo(this, previousErrors_);
     DestroyComponents(); // every form before the toolkit goes
     if (initialized_) {
         TheBackend().Application().Shutdown();

@@ -1,6 +1,7 @@
 #include "Dispatch.h"
 
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -21,8 +22,14 @@ void tellTheTerminal() noexcept {
 
 } // namespace
 
-void ReportHandlerErrorsTo(HandlerErrors* sink) noexcept {
-    errors = sink;
+HandlerErrors* ReportHandlerErrorsTo(HandlerErrors* sink) noexcept {
+    return std::exchange(errors, sink);
+}
+
+void StopReportingHandlerErrorsTo(HandlerErrors* sink, HandlerErrors* previous) noexcept {
+    if (errors == sink) {
+        errors = previous;
+    }
 }
 
 bool Dispatch(TObject* sender, const std::function<void()>& handler) noexcept {

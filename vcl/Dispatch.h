@@ -17,8 +17,12 @@ protected:
     ~HandlerErrors() = default;
 };
 
-// From now on handler errors go to sink (none: to the terminal only).
-void ReportHandlerErrorsTo(HandlerErrors* sink) noexcept;
+// From now on handler errors go to sink (none: to the terminal only). Returns the sink they went
+// to until now.
+HandlerErrors* ReportHandlerErrorsTo(HandlerErrors* sink) noexcept;
+// A sink that goes hands the errors back to the one before it (given by ReportHandlerErrorsTo);
+// if another sink has taken them meanwhile, that one keeps them.
+void StopReportingHandlerErrorsTo(HandlerErrors* sink, HandlerErrors* previous) noexcept;
 
 // The one way the window layer calls the program's handlers. Whatever a handler raises goes to the
 // sink and no further: nothing crosses the toolkit's event loop. Returns false when the handler

@@ -95,6 +95,7 @@ private:
     void load(TForm& form, const TPublished& published);
     void formDestroyed(const TForm* form); // a main form that goes is no longer the main form
 
+    HandlerErrors* previousErrors_;
     bool initialized_ = false;
     bool mainFormOnTaskBar_ = false;
     TForm* mainForm_ = nullptr;

@@ -4,6 +4,7 @@
 #include "converter/Unit1.h"
 #include "rtl/FormatSettings.h"
 #include "tests/unit/DecimalSeparator.h"
+#include "vcl/Dispatch.h"
 #include "vcl/ReadError.h"
 
 namespace {
@@ -41,6 +42,19 @@ TEST_F(ApplicationTest, TheTitleAndTheIdentityComeFromTheProgramsResources) {
         EXPECT_EQ(headless::Application().identity.id, row.id);
         EXPECT_EQ(headless::Application().identity.name, row.programName);
     }
+}
+
+TEST_F(ApplicationTest, AnApplicationThatEndsHandsHandlerErrorsBackToTheOneBeforeIt) {
+    {
+        TApplication another(nullptr);
+        another.Title = u"другое";
+        Dispatch(nullptr, [] { throw Exception(u"пока живо другое"); });
+    }
+    Dispatch(nullptr, [] { throw Exception(u"после него"); });
+    ASSERT_EQ(headless::ShownBoxes().size(), 2u);
+    EXPECT_EQ(headless::ShownBoxes()[0].title, UnicodeString(u"другое"));
+    EXPECT_EQ(headless::ShownBoxes()[1].title, Application->Title);
+    EXPECT_EQ(headless::ShownBoxes()[1].text, UnicodeString(u"после него"));
 }
 
 TEST_F(ApplicationTest, TheDecimalSeparatorIsTheUsersOnceInitialized) {
