@@ -1,5 +1,5 @@
-"""What the tests that drive a real window share: an X server of their own, waiting for a
-condition without fixed sleeps, and the X clipboard."""
+"""What the tests that drive a real window share: an X server of their own, and waiting for a
+condition without fixed sleeps."""
 import os
 import subprocess
 import time
@@ -39,14 +39,3 @@ class Display:
     def close(self):
         self.server.terminate()
         self.server.wait()
-
-
-def copy_to_clipboard(data, env=None):
-    """Puts data (text or bytes) on the X clipboard of env's display, where xclip serves it from the
-    background until the X server goes. xclip returns as soon as it has forked that server, which
-    takes the clipboard only once it runs; until then a paste gets what was copied before, or
-    nothing. So the clipboard is read back until it holds data."""
-    data = data if isinstance(data, bytes) else data.encode()
-    subprocess.run(["xclip", "-selection", "clipboard"], input=data, env=env, check=True, timeout=15)
-    wait_for(lambda: subprocess.run(["xclip", "-selection", "clipboard", "-o"], env=env, capture_output=True,
-                                    timeout=15).stdout == data, "the copied text on the clipboard")
