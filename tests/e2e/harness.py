@@ -15,7 +15,7 @@ import unittest
 from program_stderr import ProgramTest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tools"))
-from xdisplay import Display, wait_for  # noqa: E402
+from xdisplay import Display, copy_to_clipboard, wait_for  # noqa: E402
 
 import pyatspi  # noqa: E402
 
@@ -165,9 +165,7 @@ class Program:
                         str(extents.y + extents.height // 2), "click", str(button)], check=True)
 
     def copy_to_clipboard(self, text):
-        # xclip serves the selection from the background until the X server goes.
-        data = text if isinstance(text, bytes) else text.encode()
-        subprocess.run(["xclip", "-selection", "clipboard"], input=data, check=True)
+        copy_to_clipboard(text if isinstance(text, bytes) else text.encode())
 
     def exit_code(self):
         return self.process.wait(timeout=15)

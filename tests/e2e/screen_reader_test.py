@@ -17,7 +17,7 @@ import unittest
 from program_stderr import ProgramTest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tools"))
-from xdisplay import Display, wait_for  # noqa: E402
+from xdisplay import Display, copy_to_clipboard, wait_for  # noqa: E402
 
 import pyatspi  # noqa: E402
 
@@ -187,9 +187,7 @@ class ScreenReaderTest(ProgramTest):
             if key.startswith("paste:"):
                 # Orca keeps Insert for its own commands, and the field takes no Ctrl+V: Orca is
                 # told to pass the next key on (Insert+Backspace), and Shift+Insert pastes.
-                # xclip serves the text from the background until the X server goes.
-                subprocess.run(["xclip", "-selection", "clipboard"], input=key[6:].encode(),
-                               env=self.env, stderr=subprocess.DEVNULL, check=True, timeout=TIMEOUT)
+                copy_to_clipboard(key[6:].encode(), self.env, stderr=subprocess.DEVNULL, timeout=TIMEOUT)
                 subprocess.run(["xdotool", "key", "Insert+BackSpace"], env=self.env, check=True,
                                timeout=TIMEOUT)
                 time.sleep(0.5)

@@ -1,8 +1,10 @@
-"""What the tests that drive a real window share: an X server of their own, and waiting for a
-condition without fixed sleeps."""
+"""What the tests that drive a real window share: an X server of their own, waiting for a
+condition without fixed sleeps, and text put on the clipboard."""
 import os
 import subprocess
 import time
+
+from xlib import XConnection
 
 
 def wait_for(condition, what, timeout=15.0):
@@ -39,3 +41,17 @@ class Display:
     def close(self):
         self.server.terminate()
         self.server.wait()
+
+
+def copy_to_clipboard(data, env=None, **run):
+    """Puts data (bytes) on the X clipboard of env's display, served by xclip from the background
+    until the X server goes. xclip leaves before the process it forks has taken the clipboard, so a
+    paste right after it could still get the previous text: this returns once the new owner holds it."""
+    env = env or os.environ
+    server = XConnection(env["DISPLAY"])
+    try:
+        before = server.selection_owner(b"CLIPBOARD")
+        subprocess.run(["xclip", "-selection", "clipboard"], input=data, env=env, check=True, **run)
+        wait_for(lambda: server.selection_owner(b"CLIPBOARD") not in (0, before), "xclip to hold the clipboard")
+    finally:
+        server.close()

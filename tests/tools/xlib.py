@@ -15,6 +15,8 @@ _xlib.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
 _xlib.XFree.argtypes = [ctypes.c_void_p]
 _xlib.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
 _xlib.XFlush.argtypes = [ctypes.c_void_p]
+_xlib.XGetSelectionOwner.restype = ctypes.c_ulong
+_xlib.XGetSelectionOwner.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
 
 
 class _WindowAttributes(ctypes.Structure):
@@ -70,8 +72,8 @@ class XConnection:
     """A connection to the X server of $DISPLAY. While one is open the server keeps its resources:
     an X server resets, and forgets them, when its last client goes."""
 
-    def __init__(self):
-        self.display = _xlib.XOpenDisplay(None)
+    def __init__(self, name=None):
+        self.display = _xlib.XOpenDisplay(name.encode() if name else None)
         if not self.display:
             raise RuntimeError("no X display")
 
@@ -85,6 +87,10 @@ class XConnection:
         _xlib.XChangeProperty(self.display, _xlib.XDefaultRootWindow(self.display), _XA_RESOURCE_MANAGER,
                               _XA_STRING, 8, _REPLACE, data, len(data))
         _xlib.XSync(self.display, 0)
+
+    def selection_owner(self, selection):
+        """The window that holds the selection (b"CLIPBOARD", b"PRIMARY"), 0 when none does."""
+        return _xlib.XGetSelectionOwner(self.display, _xlib.XInternAtom(self.display, selection, 0))
 
     def request_close(self, window):
         """Sends the window manager's delete request (WM_DELETE_WINDOW), as a window's close button does."""

@@ -3,13 +3,12 @@ appears, fits a 1280x800 screen with its OK button on it, says (as the window AP
 message with the pasted value shown safely, and after OK the result line is still the last good
 one."""
 import os
-import subprocess
 import sys
 import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tools"))
 from hostile_pastes import HOSTILE_PASTES, SCREEN, inside  # noqa: E402
-from xdisplay import wait_for  # noqa: E402
+from xdisplay import copy_to_clipboard, wait_for  # noqa: E402
 from wine_program import BUTTON1, EDIT1, OnOwnDisplay  # noqa: E402
 
 PROGRAM, INSPECT = sys.argv[1:3]
@@ -29,7 +28,7 @@ class HostilePastesUnderWine(OnOwnDisplay):
             with self.subTest(what):
                 program.clear(EDIT1)
                 wait_for(lambda: program.read().text(EDIT1) == "", "an empty price field")
-                subprocess.run(["xclip", "-selection", "clipboard"], input=pasted, env=self.display.env, check=True)
+                copy_to_clipboard(pasted, self.display.env)
                 program.key("shift+Insert")
                 if on_windows != ("Информация", "Надо ввести цену и курс"):  # else nothing arrives
                     wait_for(lambda: program.read().text(EDIT1) != "", "the pasted text")

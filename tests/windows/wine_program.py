@@ -8,7 +8,7 @@ import subprocess
 import tempfile
 import unittest
 
-from xdisplay import Display, wait_for
+from xdisplay import Display, copy_to_clipboard, wait_for
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 WINE_RUN = os.path.join(HERE, "wine-run")
@@ -160,8 +160,7 @@ class Program:
             self.xdotool("key", "--delay", "40", key)
 
     def paste(self, text):
-        # xclip serves the selection from the background until the X server goes.
-        subprocess.run(["xclip", "-selection", "clipboard"], input=text.encode(), env=self.display.env, check=True)
+        copy_to_clipboard(text.encode(), self.display.env)
         self.key("shift+Insert")
 
     def click(self, control_id):
