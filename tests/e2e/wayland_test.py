@@ -7,6 +7,7 @@ import os
 import re
 import shutil
 import subprocess
+import sys
 import tempfile
 
 from harness import (APP_ID, CONVERT, EXIT, PRICE, PROGRAM, TYPICAL_USE, Display, Program, ProgramTest, focused,
@@ -16,6 +17,10 @@ import pyatspi
 
 # What the client library writes of the protocol traffic to standard error: one line a message.
 PROTOCOL_LOG = r"^\[\s*\d+[.,]\d+\]"
+
+# A library preloaded into the program that slows the toolkit's handling of the compositor's answers
+# to frames (slow_frame_answers.cpp): the test's second argument.
+SLOW_FRAME_ANSWERS = None
 
 
 class Weston:
@@ -53,10 +58,14 @@ class WaylandProgram(Program):
     """The converter started on the Wayland desktop, its protocol traffic logged by the client library
     to its standard error."""
 
-    def __init__(self, stderr, session):
+    def __init__(self, stderr, session, preload=None):
         env = dict(session.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", LANG="C.UTF-8", LC_ALL="C.UTF-8",
                    WAYLAND_DEBUG="client")
         env.pop("QT_QPA_PLATFORM", None)  # the program chooses, as on a user's desktop
+        if preload:
+            env["LD_PRELOAD"] = preload
+            if "ASAN_OPTIONS" in env:  # the sanitizers' runtime then comes second, which is fine here
+                env["ASAN_OPTIONS"] += ":verify_asan_link_order=0"
         self.stderr = stderr
         self.launch([PROGRAM], env, stderr)
         wait_for(lambda: focused(self.field(PRICE)), "the focus in the price field")
@@ -104,6 +113,28 @@ class OnWayland(ProgramTest):
         self.assertEqual(re.findall(r'xdg_toplevel[@#]\d+\.set_app_id\("([^"]*)"\)', traffic)[:1], [APP_ID])
         self.assertIn('set_title("Конвертер")', traffic)
 
+    def test_a_box_and_the_window_close_while_the_compositor_answers_their_frames(self):
+        # A key repaints a box or the window and hides it at once; the compositor's answer to that
+        # last frame is on its way, handled in a thread of the toolkit, here a slow one. Hiding
+        # while that thread is mid-way used to end the program (a callback freed twice, or a window
+        # freed under it).
+        program = WaylandProgram(self.stderr_file(leave_out=PROTOCOL_LOG), self.session,
+                                 preload=SLOW_FRAME_ANSWERS)
+        self.addCleanup(program.stop)
+        for _ in range(6):
+            program.key("Tab", "Tab")
+            wait_for(lambda: program.focus_name() == CONVERT, "the focus on the conversion button")
+            program.key("Return")
+            wait_for(program.boxes, "the message box")
+            program.key("Return")
+            wait_for(lambda: not program.boxes(), "the box to close")
+            wait_for(lambda: program.focus_name() == PRICE, "the focus back in the price field")
+        program.key("Tab", "Tab", "Tab")
+        wait_for(lambda: program.focus_name() == EXIT, "the focus on the exit button")
+        program.key("space")
+        self.assertEqual(program.exit_code(), 0)
+
 
 if __name__ == "__main__":
+    SLOW_FRAME_ANSWERS = os.path.abspath(sys.argv.pop(2))
     main()

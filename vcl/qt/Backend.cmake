@@ -5,6 +5,7 @@ add_library(vcl_qt OBJECT
     qt/DisplayConnection.cpp
     qt/Displays.cpp
     qt/EditWidget.cpp
+    qt/LastFrame.cpp
     qt/ProgramIcon.cpp
     qt/QtApplication.cpp
     qt/QtBackend.cpp

@@ -1,3 +1,4 @@
+#include "LastFrame.h"
 #include "ProgramIcon.h"
 #include "QtAccessibility.h"
 #include "QtPeers.h"
@@ -19,6 +20,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override {
+        LetTheLastFrameLand(this);
         event->accept();
         UserEvent close{UserEvent::Kind::CloseRequest};
         events_.Report(close);

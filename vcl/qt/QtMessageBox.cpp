@@ -1,3 +1,4 @@
+#include "LastFrame.h"
 #include "ProgramIcon.h"
 #include "QtPeers.h"
 #include "QtString.h"
@@ -28,6 +29,21 @@ QMessageBox::Icon toQtIcon(MessageIcon icon) {
     return QMessageBox::NoIcon;
 }
 
+// A box hides as it is answered: by a button (or the key that clicks one), which hides it without
+// passing through done, or by the window's close button, which does.
+class AnswerableBox final : public QMessageBox {
+public:
+    AnswerableBox(Icon icon, const QString& title, const QString& text, QWidget* owner)
+        : QMessageBox(icon, title, text, NoButton, owner) {
+        connect(this, &QMessageBox::buttonClicked, this, [this] { LetTheLastFrameLand(this); });
+    }
+
+    void done(int result) override {
+        LetTheLastFrameLand(this);
+        QMessageBox::done(result);
+    }
+};
+
 class Box final : public MessageBoxPeer {
 public:
     int Show(const UnicodeString& title, const UnicodeString& text, MessageIcon icon,
@@ -42,8 +58,7 @@ int Box::Show(const UnicodeString& title, const UnicodeString& text, MessageIcon
     }
     InstallProgramIcon(); // a box may come before any window
     QWidget* owner = QApplication::activeWindow();
-    QMessageBox box(toQtIcon(icon), ToQString(title), ToQString(text), QMessageBox::NoButton,
-                    owner);
+    AnswerableBox box(toQtIcon(icon), ToQString(title), ToQString(text), owner);
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
     std::map<QAbstractButton*, int> results;
