@@ -1,5 +1,7 @@
 #include "Classes.h"
 
+#include "PropertyTable.h"
+
 #include <algorithm>
 
 TComponent::TComponent(TComponent* AOwner) : owner_(AOwner) {
@@ -22,6 +24,4 @@ void TComponent::DestroyComponents() {
     }
 }
 
-bool TComponent::SetProperty(const std::string&, const TPropertyValue&) {
-    return false;
-}
+constinit const PropertyTable TComponent::Properties{nullptr, {}};

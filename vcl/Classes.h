@@ -12,7 +12,7 @@ public:
     virtual ~TObject() = default;
 };
 
-class TPropertyValue;
+struct PropertyTable;
 
 // A named object that may own others: an owner deletes what it owns when it goes, newest first.
 class TComponent : public TObject {
@@ -25,9 +25,10 @@ public:
     void SetName(const UnicodeString& name) { name_ = name; }
     const std::vector<TComponent*>& Components() const { return components_; }
 
-    // Sets one property read from a window description; false when the class has no such property.
-    // A value of the wrong kind raises EReadError.
-    virtual bool SetProperty(const std::string& name, const TPropertyValue& value);
+    // What a window description may set on the class, declared beside it (PropertyTable.h); each
+    // class that declares properties of its own has both of these.
+    static const PropertyTable Properties;
+    virtual const PropertyTable& ClassProperties() const { return Properties; }
     // Called once every property of the description has been set.
     virtual void Loaded() {}
 

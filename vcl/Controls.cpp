@@ -1,5 +1,9 @@
 #include "Controls.h"
 
+#include "PropertyTable.h"
+#include "ReadError.h"
+#include "ValueNames.h"
+
 #include <algorithm>
 
 TControl::TControl(TComponent* AOwner) : TComponent(AOwner) {}
@@ -51,3 +55,55 @@ void TWinControl::Loaded() {
         focusable_->SetTabletOptions(Touch.TabletOptions);
     }
 }
+
+namespace {
+
+// A font is handed to the control whole: each of its properties changes one field of a copy.
+template <auto field, class T> void setFont(TControl& control, T value) {
+    TFont font = control.Font();
+    font.*field = value;
+    control.SetFont(font);
+}
+
+using Control = PropertiesOf<TControl, TComponent>;
+constexpr PropertyRow controlProperties[] = {
+    Control::Integer<[](TControl& c, int left) {
+        c.SetBounds(left, c.Top(), c.Width(), c.Height());
+    }>("Left"),
+    Control::Integer<[](TControl& c, int top) {
+        c.SetBounds(c.Left(), top, c.Width(), c.Height());
+    }>("Top"),
+    Control::Integer<[](TControl& c, int width) {
+        c.SetBounds(c.Left(), c.Top(), width, c.Height());
+    }>("Width"),
+    Control::Integer<[](TControl& c, int height) {
+        c.SetBounds(c.Left(), c.Top(), c.Width(), height);
+    }>("Height"),
+    // The text a label, a button or a window shows; an edit's text is its Text instead.
+    Control::String<[](TControl& c, const UnicodeString& text) { c.SetText(text); }>("Caption"),
+    Control::String<setFont<&TFont::Name, const UnicodeString&>>("Font.Name"),
+    Control::Integer<setFont<&TFont::Height, int>>("Font.Height"),
+    Control::OneOf<TColor, setFont<&TFont::Color, TColor>>("Font.Color"),
+    Control::OneOf<TFontCharset, setFont<&TFont::Charset, TFontCharset>>("Font.Charset"),
+    Control::SetOf<TFontStyle, setFont<&TFont::Style, TFontStyles>>("Font.Style"),
+    Control::Boolean<[](TControl& c, bool parent) { c.Touch.ParentTabletOptions = parent; }>(
+        "Touch.ParentTabletOptions"),
+    Control::SetOf<TTabletOption,
+                   [](TControl& c, TTabletOptions options) { c.Touch.TabletOptions = options; }>(
+        "Touch.TabletOptions"),
+};
+
+using WinControl = PropertiesOf<TWinControl, TControl>;
+constexpr PropertyRow winControlProperties[] = {
+    WinControl::Integer<[](TWinControl& c, int order) {
+        if (order < 0) {
+            throw EReadError(u"порядок обхода не может быть отрицательным");
+        }
+        c.SetTabOrder(order);
+    }>("TabOrder"),
+};
+
+} // namespace
+
+constinit const PropertyTable TControl::Properties = Control::Table(controlProperties);
+constinit const PropertyTable TWinControl::Properties = WinControl::Table(winControlProperties);

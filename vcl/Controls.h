@@ -33,7 +33,8 @@ public:
 
     TTouchManager Touch;
 
-    bool SetProperty(const std::string& name, const TPropertyValue& value) override;
+    static const PropertyTable Properties;
+    const PropertyTable& ClassProperties() const override { return Properties; }
 
     VisualPeer& Peer() const { return *peer_; }
     // The peer as a control placed on a form; none for a form.
@@ -72,7 +73,8 @@ public:
     int TabOrder() const { return tabOrder_; }
     void SetTabOrder(int order) { tabOrder_ = order; }
 
-    bool SetProperty(const std::string& name, const TPropertyValue& value) override;
+    static const PropertyTable Properties;
+    const PropertyTable& ClassProperties() const override { return Properties; }
     // Hands the settings read from the description (touch options) to the toolkit.
     void Loaded() override;
 

@@ -1,6 +1,10 @@
 // TForm: a window's behaviour, the same on every toolkit.
 #include "Forms.h"
 
+#include "PropertyTable.h"
+#include "ReadError.h"
+#include "ValueNames.h"
+
 #include <algorithm>
 
 TForm::TForm(TComponent* AOwner) : TWinControl(AOwner) {
@@ -94,3 +98,30 @@ void TForm::UserDid(UserEvent& event) {
         break;
     }
 }
+
+namespace {
+
+using Form = PropertiesOf<TForm, TWinControl>;
+constexpr PropertyRow formProperties[] = {
+    Form::Integer<[](TForm& form, int width) { form.SetClientSize(width, form.ClientHeight()); }>(
+        "ClientWidth"),
+    Form::Integer<[](TForm& form, int height) { form.SetClientSize(form.ClientWidth(), height); }>(
+        "ClientHeight"),
+    Form::OneOf<TColor, [](TForm& form, TColor color) { form.Color = color; }>("Color"),
+    Form::Integer<[](TForm& form, int pixelsPerInch) {
+        // Coordinates are given at 96 pixels per inch; the toolkit scales them to the screen.
+        if (pixelsPerInch != 96) {
+            throw EReadError(u"поддерживается только PixelsPerInch = 96");
+        }
+        form.PixelsPerInch = 96;
+    }>("PixelsPerInch"),
+    Form::Integer<[](TForm& form, int height) { form.TextHeight = height; }>("TextHeight"),
+    Form::Boolean<[](TForm& form, bool old) { form.OldCreateOrder = old; }>("OldCreateOrder"),
+    // Where a window first appears is left to the system's placement: the value is only checked.
+    Form::Integer<[](TForm&, int) {}>("Left"), Form::Integer<[](TForm&, int) {}>("Top"),
+    Form::Absent("TabOrder"), // a window is not in its own tab order
+};
+
+} // namespace
+
+constinit const PropertyTable TForm::Properties = Form::Table(formProperties);

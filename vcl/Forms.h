@@ -32,7 +32,8 @@ public:
     // Closes the window; closing the main form ends TApplication::Run.
     void Close();
 
-    bool SetProperty(const std::string& name, const TPropertyValue& value) override;
+    static const PropertyTable Properties;
+    const PropertyTable& ClassProperties() const override { return Properties; }
     void Loaded() override;
 
     // The controls placed on the form, and those that take the focus in their tab order.

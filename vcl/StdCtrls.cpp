@@ -2,6 +2,7 @@
 #include "StdCtrls.h"
 
 #include "Dispatch.h"
+#include "PropertyTable.h"
 
 TLabel::TLabel(TComponent* AOwner) : TControl(AOwner) {
     auto peer = TheBackend().CreateLabel(*this);
@@ -83,3 +84,33 @@ void TButton::UserDid(UserEvent& event) {
         Click();
     }
 }
+
+namespace {
+
+using Label = PropertiesOf<TLabel, TControl>;
+constexpr PropertyRow labelProperties[] = {
+    Label::Boolean<[](TLabel& label, bool on) { label.SetAutoSize(on); }>("AutoSize"),
+};
+
+using Edit = PropertiesOf<TEdit, TWinControl>;
+constexpr PropertyRow editProperties[] = {
+    Edit::String<[](TEdit& edit, const UnicodeString& text) { edit.SetText(text); }>("Text"),
+    Edit::Absent("Caption"), // what an edit shows is its Text
+    Edit::Boolean<[](TEdit& edit, bool on) { edit.NumbersOnly = on; }>("NumbersOnly"),
+    Edit::KeyPressEvent<[](TEdit& edit, TKeyPressEvent handler) {
+        edit.OnKeyPress = std::move(handler);
+    }>("OnKeyPress"),
+};
+
+using Button = PropertiesOf<TButton, TWinControl>;
+constexpr PropertyRow buttonProperties[] = {
+    Button::NotifyEvent<[](TButton& button, TNotifyEvent handler) {
+        button.OnClick = std::move(handler);
+    }>("OnClick"),
+};
+
+} // namespace
+
+constinit const PropertyTable TLabel::Properties = Label::Table(labelProperties);
+constinit const PropertyTable TEdit::Properties = Edit::Table(editProperties);
+constinit const PropertyTable TButton::Properties = Button::Table(buttonProperties);

@@ -13,7 +13,8 @@ public:
     bool AutoSize() const { return autoSize_; }
     void SetAutoSize(bool autoSize);
 
-    bool SetProperty(const std::string& name, const TPropertyValue& value) override;
+    static const PropertyTable Properties;
+    const PropertyTable& ClassProperties() const override { return Properties; }
     void Loaded() override { TextChanged(); }
 
     LabelPeer& Peer() const { return *label_; }
@@ -42,7 +43,8 @@ public:
     // Whether NumbersOnly refuses a typed character: printable ones other than ASCII digits.
     bool RefusedByNumbersOnly(char16_t key) const;
 
-    bool SetProperty(const std::string& name, const TPropertyValue& value) override;
+    static const PropertyTable Properties;
+    const PropertyTable& ClassProperties() const override { return Properties; }
     void Loaded() override;
 
     EditPeer& Peer() const { return *edit_; }
@@ -62,7 +64,8 @@ public:
     TNotifyEvent OnClick;
     void Click();
 
-    bool SetProperty(const std::string& name, const TPropertyValue& value) override;
+    static const PropertyTable Properties;
+    const PropertyTable& ClassProperties() const override { return Properties; }
 
 protected:
     void UserDid(UserEvent& event) override;

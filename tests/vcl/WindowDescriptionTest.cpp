@@ -21,6 +21,25 @@ std::string description(const std::string& body) {
            "}\n";
 }
 
+// A description of the converter's window with one property set on the form (TForm1), on line 2,
+// or on the first control of the class, which comes first, on line 3.
+std::string withProperty(const std::string& className, const std::string& property) {
+    const std::pair<std::string, std::string> controls[] = {
+        {"TLabel", "Label1"}, {"TLabel", "Label2"}, {"TLabel", "Label3"},   {"TLabel", "Label4"},
+        {"TEdit", "Edit1"},   {"TEdit", "Edit2"},   {"TButton", "Button1"}, {"TButton", "Button2"}};
+    std::string target;
+    std::string others;
+    for (const auto& [controlClass, name] : controls) {
+        if (target.empty() && controlClass == className) {
+            target = "  " + controlClass + " " + name + " {\n    " + property + "\n  }\n";
+        } else {
+            others += "  " + controlClass + " " + name + " { }\n";
+        }
+    }
+    const std::string formProperty = className == "TForm1" ? "  " + property + "\n" : "";
+    return "TForm1 Form1 {\n" + formProperty + target + others + "}\n";
+}
+
 struct Broken {
     const char* name;
     std::string text;
@@ -71,6 +90,114 @@ TEST(WindowDescription, AnythingUnknownIsAnErrorNamingTheLine) {
                       [&] { ReadWindowDescription(form, TForm1::Published(), c.text, "TEST"); }),
                   UnicodeString(c.message));
     }
+}
+
+TEST(WindowDescription, EachPropertyTakesOnlyItsTypeOfValueAndOnlyWhereItsClassHasIt) {
+    struct Refused {
+        const char* className;
+        const char* property;
+        const char16_t* message;
+    };
+    const Refused cases[] = {
+        // A value of another kind, for each type of value.
+        {"TLabel", "Left = \"7\"", u"строка 3: ожидается целое число"},
+        // A form's own Left, whose value it ignores, still takes only an integer.
+        {"TForm1", "Left = \"0\"", u"строка 2: ожидается целое число"},
+        {"TButton", "Width = 99999999999", u"строка 3: число вне допустимого диапазона"},
+        {"TLabel", "Caption = 5", u"строка 3: ожидается текст в кавычках"},
+        {"TEdit", "Text = Edit1", u"строка 3: ожидается текст в кавычках"},
+        {"TLabel", "AutoSize = 1", u"строка 3: ожидается имя"},
+        {"TEdit", "NumbersOnly = yes", u"строка 3: недопустимое значение «yes»"},
+        {"TForm1", "Color = \"clWindow\"", u"строка 2: ожидается имя"},
+        {"TLabel", "Font.Charset = ANSI_CHARSET",
+         u"строка 3: недопустимое значение «ANSI_CHARSET»"},
+        {"TEdit", "Touch.TabletOptions = toFlicks",
+         u"строка 3: ожидается множество в квадратных скобках"},
+        {"TEdit", "Touch.TabletOptions = [toFlicks, fsBold]",
+         u"строка 3: недопустимый элемент множества «fsBold»"},
+        {"TEdit", "OnKeyPress = Button1Click",
+         u"строка 3: обработчик «Button1Click» не подходит к событию: ожидается метод (TObject* "
+         u"Sender, char16_t& Key)"},
+        // A property that the class, or a class it derives from, does not have.
+        {"TForm1", "TabOrder = 0", u"строка 2: у класса TForm1 нет свойства «TabOrder»"},
+        {"TEdit", "Caption = \"x\"", u"строка 3: у класса TEdit нет свойства «Caption»"},
+        {"TLabel", "Text = \"x\"", u"строка 3: у класса TLabel нет свойства «Text»"},
+        {"TLabel", "TabOrder = 0", u"строка 3: у класса TLabel нет свойства «TabOrder»"},
+        {"TButton", "OnKeyPress = Edit1KeyPress",
+         u"строка 3: у класса TButton нет свойства «OnKeyPress»"},
+        {"TLabel", "Font.Size = 8", u"строка 3: у класса TLabel нет свойства «Font.Size»"},
+        // A value of the right type that the property refuses.
+        {"TEdit", "TabOrder = -1", u"строка 3: порядок обхода не может быть отрицательным"},
+        {"TForm1", "PixelsPerInch = 120", u"строка 2: поддерживается только PixelsPerInch = 96"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.className) + " " + c.property);
+        TForm1 form(nullptr);
+        EXPECT_EQ(RaisedMessage<EReadError>([&] {
+                      ReadWindowDescription(form, TForm1::Published(),
+                                            withProperty(c.className, c.property), "TEST");
+                  }),
+                  u"Описание окна TEST, " + UnicodeString(c.message));
+    }
+}
+
+TEST(WindowDescription, EachValueReachesItsControlAsTheValueItNames) {
+    const std::string text = "TForm1 Form1 {\n"
+                             "  Caption = \"Окно\"\n"
+                             "  Left = 40\n" // where the window appears is the system's choice
+                             "  Color = clWindowText\n"
+                             "  TLabel Label1 {\n"
+                             "    Left = 7\n"
+                             "    Caption = \"abc\"\n"
+                             "    AutoSize = false\n"
+                             "    Font.Color = clWindow\n"
+                             "    Font.Style = [fsStrikeOut, fsItalic]\n"
+                             "  }\n"
+                             "  TLabel Label2 {\n"
+                             "    Font.Color = clBtnFace\n"
+                             "  }\n"
+                             "  TLabel Label3 { }\n"
+                             "  TLabel Label4 { }\n"
+                             "  TEdit Edit1 {\n"
+                             "    Text = \"12\"\n"
+                             "    NumbersOnly = true\n"
+                             "    TabOrder = 4\n"
+                             "    OnKeyPress = Edit2KeyPress\n"
+                             "    Touch.ParentTabletOptions = false\n"
+                             "    Touch.TabletOptions = [toTouchUIForceOff, toFlicks]\n"
+                             "  }\n"
+                             "  TEdit Edit2 { }\n"
+                             "  TButton Button1 {\n"
+                             "    Height = 30\n"
+                             "    OnClick = Button2Click\n"
+                             "  }\n"
+                             "  TButton Button2 { }\n"
+                             "}\n";
+    TForm1 form(nullptr);
+    ReadWindowDescription(form, TForm1::Published(), text, "TEST");
+
+    EXPECT_EQ(form.GetText(), UnicodeString(u"Окно"));
+    EXPECT_EQ(form.Left(), 0);
+    EXPECT_EQ(form.Color, TColor::clWindowText);
+
+    EXPECT_EQ(form.Label1->Left(), 7);
+    EXPECT_EQ(form.Label1->GetText(), UnicodeString(u"abc"));
+    EXPECT_FALSE(form.Label1->AutoSize());
+    EXPECT_EQ(form.Label1->Font().Color, TColor::clWindow);
+    EXPECT_EQ(form.Label1->Font().Style, TFontStyles({fsItalic, fsStrikeOut}));
+    EXPECT_EQ(form.Label2->Font().Color, TColor::clBtnFace);
+    EXPECT_EQ(form.Label2->Font().Style, TFontStyles()) << "set on one control only";
+
+    EXPECT_EQ(form.Edit1->GetText(), UnicodeString(u"12"));
+    EXPECT_TRUE(form.Edit1->NumbersOnly);
+    EXPECT_EQ(form.Edit1->TabOrder(), 4);
+    EXPECT_TRUE(form.Edit1->OnKeyPress);
+    EXPECT_FALSE(form.Edit1->Touch.ParentTabletOptions);
+    EXPECT_EQ(form.Edit1->Touch.TabletOptions, TTabletOptions({toFlicks, toTouchUIForceOff}));
+
+    EXPECT_EQ(form.Button1->Height(), 30);
+    EXPECT_TRUE(form.Button1->OnClick);
+    EXPECT_FALSE(form.Button2->OnClick);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "FormReader.h"
 
+#include "ApplyProperty.h"
 #include "Captions.h"
 #include "ControlRegistry.h"
 #include "Parser.h"
@@ -97,7 +98,7 @@ private:
                                        u"свойство «" + utf8(property.name) + u"» задано дважды"};
             }
             try {
-                if (!component.SetProperty(property.name, valueOf(property))) {
+                if (!ApplyProperty(component, property.name, valueOf(property))) {
                     throw EReadError(u"у класса " + utf8(object.className) + u" нет свойства «" +
                                      utf8(property.name) + u"»");
                 }

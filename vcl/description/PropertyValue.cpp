@@ -9,8 +9,11 @@ namespace {
     throw EReadError(UnicodeString(u"ожидается ") + UnicodeString::FromUtf8(expected));
 }
 
-bool isAllowed(const std::string& name, std::initializer_list<const char*> allowed) {
-    return std::any_of(allowed.begin(), allowed.end(), [&](const char* a) { return name == a; });
+// The index of name among the allowed names; allowed.size() when it is none of them.
+std::size_t indexOf(const std::string& name, std::span<const char* const> allowed) {
+    return static_cast<std::size_t>(
+        std::find_if(allowed.begin(), allowed.end(), [&](const char* a) { return name == a; }) -
+        allowed.begin());
 }
 
 } // namespace
@@ -71,7 +74,8 @@ UnicodeString TPropertyValue::AsString() const {
 }
 
 bool TPropertyValue::AsBoolean() const {
-    return AsOneOf({"true", "false"}) == "true";
+    static constexpr const char* names[] = {"true", "false"};
+    return AsOneOf(names) == 0;
 }
 
 const std::string& TPropertyValue::AsIdentifier() const {
@@ -88,23 +92,26 @@ const std::vector<std::string>& TPropertyValue::AsSet() const {
     return set_;
 }
 
-const std::string& TPropertyValue::AsOneOf(std::initializer_list<const char*> allowed) const {
+std::size_t TPropertyValue::AsOneOf(std::span<const char* const> allowed) const {
     const std::string& name = AsIdentifier();
-    if (!isAllowed(name, allowed)) {
+    const std::size_t index = indexOf(name, allowed);
+    if (index == allowed.size()) {
         throw EReadError(u"недопустимое значение «" + UnicodeString::FromUtf8(name) + u"»");
     }
-    return name;
+    return index;
 }
 
-const std::vector<std::string>&
-TPropertyValue::AsSetOf(std::initializer_list<const char*> allowed) const {
+std::uint64_t TPropertyValue::AsSetOf(std::span<const char* const> allowed) const {
+    std::uint64_t members = 0;
     for (const auto& member : AsSet()) {
-        if (!isAllowed(member, allowed)) {
+        const std::size_t index = indexOf(member, allowed);
+        if (index == allowed.size()) {
             throw EReadError(u"недопустимый элемент множества «" + UnicodeString::FromUtf8(member) +
                              u"»");
         }
+        members |= std::uint64_t(1) << index;
     }
-    return set_;
+    return members;
 }
 
 namespace {

@@ -4,6 +4,9 @@
 #include "vcl/Events.h"
 #include "vcl/ReadError.h"
 
+#include <cstddef>
+#include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -25,10 +28,10 @@ public:
     bool AsBoolean() const;
     const std::string& AsIdentifier() const;
     const std::vector<std::string>& AsSet() const;
-    // The identifier, which must be one of the allowed names.
-    const std::string& AsOneOf(std::initializer_list<const char*> allowed) const;
-    // The set, each member of which must be one of the allowed names.
-    const std::vector<std::string>& AsSetOf(std::initializer_list<const char*> allowed) const;
+    // The index of the identifier among the allowed names, which it must be one of.
+    std::size_t AsOneOf(std::span<const char* const> allowed) const;
+    // The set as bits, bit i for allowed[i]; each member must be one of the allowed names.
+    std::uint64_t AsSetOf(std::span<const char* const> allowed) const;
     TNotifyEvent AsNotifyEvent() const;
     TKeyPressEvent AsKeyPressEvent() const;
 
