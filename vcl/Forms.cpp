@@ -101,6 +101,10 @@ void TForm::UserDid(UserEvent& event) {
 
 namespace {
 
+// Where a window first appears is left to the system's placement: its Left and Top are checked and
+// not used.
+void placedBySystem(TForm&, int) {}
+
 using Form = PropertiesOf<TForm, TWinControl>;
 constexpr PropertyRow formProperties[] = {
     Form::Integer<[](TForm& form, int width) { form.SetClientSize(width, form.ClientHeight()); }>(
@@ -117,8 +121,8 @@ constexpr PropertyRow formProperties[] = {
     }>("PixelsPerInch"),
     Form::Integer<[](TForm& form, int height) { form.TextHeight = height; }>("TextHeight"),
     Form::Boolean<[](TForm& form, bool old) { form.OldCreateOrder = old; }>("OldCreateOrder"),
-    // Where a window first appears is left to the system's placement: the value is only checked.
-    Form::Integer<[](TForm&, int) {}>("Left"), Form::Integer<[](TForm&, int) {}>("Top"),
+    Form::Integer<placedBySystem>("Left"),
+    Form::Integer<placedBySystem>("Top"),
     Form::Absent("TabOrder"), // a window is not in its own tab order
 };
 
