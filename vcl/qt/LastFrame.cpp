@@ -23,8 +23,9 @@ namespace {
 constexpr int unansweredFrameMilliseconds = 100;
 
 // A request for an update of the window is delivered only once the answer to its last frame has
-// been handled (at once when none is pending). A widget of the window painted after that has sent
-// a new frame, and its answer is to be awaited in turn.
+// been handled (at once when none is pending). The request is the watch's own: it is kept from the
+// window, which would repaint itself whole for it and so send a new frame. A widget of the window
+// that paints after the answer does send one, whose answer is to be awaited in turn.
 class FrameWatch : public QObject {
 public:
     FrameWatch(QWidget* window, QEventLoop& loop) : window_(window), loop_(loop) {}
@@ -38,6 +39,7 @@ protected:
             answered = true;
             paintedSince = false;
             loop_.quit();
+            return true;
         } else if (event->type() == QEvent::Paint && answered && object->isWidgetType() &&
                    static_cast<QWidget*>(object)->window() == window_) {
             paintedSince = true;
