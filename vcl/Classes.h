@@ -29,8 +29,13 @@ public:
     // class that declares properties of its own has both of these.
     static const PropertyTable Properties;
     virtual const PropertyTable& ClassProperties() const { return Properties; }
-    // Called once every property of the description has been set.
-    virtual void Loaded() {}
+    // Whether a window description is being read into it: from before its first property is set
+    // until Loaded. What follows from several properties at once waits for Loaded.
+    bool Loading() const { return loading_; }
+    void BeginLoading() { loading_ = true; }
+    // Called once every property of the description has been set; an override calls its base
+    // first.
+    virtual void Loaded() { loading_ = false; }
 
 protected:
     void DestroyComponents();
@@ -39,4 +44,5 @@ private:
     TComponent* owner_;
     UnicodeString name_;
     std::vector<TComponent*> components_;
+    bool loading_ = false;
 };

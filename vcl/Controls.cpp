@@ -51,6 +51,7 @@ void TWinControl::SetFocus() {
 }
 
 void TWinControl::Loaded() {
+    TControl::Loaded();
     if (!Touch.ParentTabletOptions && TheBackend().Honours(Hint::TabletOptions)) {
         focusable_->SetTabletOptions(Touch.TabletOptions);
     }

@@ -15,8 +15,15 @@ void TLabel::SetAutoSize(bool autoSize) {
     TextChanged();
 }
 
+void TLabel::Loaded() {
+    TControl::Loaded();
+    TextChanged();
+}
+
 void TLabel::TextChanged() {
-    if (autoSize_) {
+    // While the description is read, its caption, font and AutoSize come one by one: the size
+    // is measured once, when all are there.
+    if (autoSize_ && !Loading()) {
         const Bounds size = label_->TextSize();
         SetBounds(Left(), Top(), size.width, size.height);
     }

@@ -15,7 +15,7 @@ public:
 
     static const PropertyTable Properties;
     const PropertyTable& ClassProperties() const override { return Properties; }
-    void Loaded() override { TextChanged(); }
+    void Loaded() override;
 
     LabelPeer& Peer() const { return *label_; }
 

@@ -200,4 +200,49 @@ TEST(WindowDescription, EachValueReachesItsControlAsTheValueItNames) {
     EXPECT_FALSE(form.Button2->OnClick);
 }
 
+// A caption's size follows from its text, its font and AutoSize together, in whatever order the
+// description gives them: it is settled once all are read.
+TEST(WindowDescription, ALabelsSizeFollowsFromAllItsPropertiesWhateverTheirOrder) {
+    const std::string text = "TForm1 Form1 {\n"
+                             "  Caption = \"x\"\n"
+                             "  TLabel Label1 {\n"
+                             "    Caption = \"Цена ($)\"\n"
+                             "    Width = 200\n"
+                             "    Height = 40\n"
+                             "  }\n"
+                             "  TLabel Label2 {\n"
+                             "    AutoSize = false\n"
+                             "    Width = 200\n"
+                             "    Height = 40\n"
+                             "    Caption = \"Цена ($)\"\n"
+                             "  }\n"
+                             "  TLabel Label3 { }\n"
+                             "  TLabel Label4 {\n"
+                             "    Left = 48\n"
+                             "    Width = 321\n"
+                             "    Height = 57\n"
+                             "    Caption = \"\"\n"
+                             "    AutoSize = false\n"
+                             "  }\n"
+                             "  TEdit Edit1 { }\n"
+                             "  TEdit Edit2 { }\n"
+                             "  TButton Button1 { }\n"
+                             "  TButton Button2 { }\n"
+                             "}\n";
+    TForm1 form(nullptr);
+    ReadWindowDescription(form, TForm1::Published(), text, "TEST");
+    const Bounds fitted = form.Label1->Peer().TextSize();
+    EXPECT_EQ(form.Label1->Width(), fitted.width) << "a size given before Loaded gives way";
+    EXPECT_EQ(form.Label1->Height(), fitted.height);
+    EXPECT_EQ(form.Label2->Width(), 200);
+    EXPECT_EQ(form.Label2->Height(), 40);
+    EXPECT_EQ(form.Label4->Left(), 48);
+    EXPECT_EQ(form.Label4->Width(), 321) << "AutoSize = false after the caption keeps the box";
+    EXPECT_EQ(form.Label4->Height(), 57);
+
+    form.Label1->SetText(u"Курс (руб/$)");
+    EXPECT_EQ(form.Label1->Width(), form.Label1->Peer().TextSize().width)
+        << "once loaded, each new text sizes it again";
+}
+
 } // namespace

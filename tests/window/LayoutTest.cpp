@@ -80,6 +80,33 @@ TEST_F(LayoutTest, CaptionLabelsTakeTheSizeOfTheirTextAndFitTheWindow) {
     EXPECT_FALSE(Form1->Label4->AutoSize());
 }
 
+// A caption sizes itself to its text in one layout of it: the size the toolkit's own hint gives,
+// whatever the text, on a caption of its own (Label1) and on a field's caption (Label2), where an
+// ampersand marks the field's shortcut.
+TEST_F(LayoutTest, AnAutoSizedCaptionTakesTheSizeTheToolkitGivesItsText) {
+    const char16_t* const texts[] = {
+        u"Курс (руб/$)",
+        u"",
+        u" ",
+        u"<b>100</b>$ = <i>7300</i> руб.",
+        u"&Цена",
+        u"A && B",
+        u"Цена\t($)",
+        u"две\nстроки",
+        u"\U0001D7D9\U0001D7DA",
+        u"Введите цену в долларах, курс "
+        u"и щелкните по кнопке персчет, и ещё раз то же самое, чтобы строка была длиннее окна"};
+    for (TLabel* caption : {Form1->Label1, Form1->Label2}) {
+        QLabel* label = labelOf(caption);
+        for (const char16_t* text : texts) {
+            caption->SetText(text);
+            EXPECT_EQ(label->size(), label->sizeHint())
+                << caption->Name().ToUtf8() << ": " << label->text().toStdString();
+            EXPECT_EQ(label->pos(), QPoint(48, caption == Form1->Label1 ? 32 : 96));
+        }
+    }
+}
+
 TEST_F(LayoutTest, ResultLineKeepsItsBoxAndCutsALongLine) {
     const UnicodeString longLine =
         u"1.234568E+08$ = 1.234568E+08 руб. 1.234568E+08$ = 1.234568E+08 руб.";

@@ -42,6 +42,7 @@ public:
                                                   u"»"};
         }
         form_.SetName(utf8(root.name));
+        form_.BeginLoading();
         apply(form_, root);
         std::vector<TControl*> created;
         for (const auto& child : root.children) {
@@ -79,6 +80,7 @@ private:
                                    u"неизвестный класс «" + utf8(object.className) + u"»"};
         }
         control->SetName(utf8(object.name));
+        control->BeginLoading();
         control->SetParent(&form_);
         if (!field->assign(form_, control)) {
             throw Lexer::LineError{object.line, u"поле «" + utf8(object.name) +

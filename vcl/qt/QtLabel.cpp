@@ -30,8 +30,22 @@ public:
         label()->setContentsMargins(0, spare / 2, 0, spare - spare / 2);
     }
     Bounds TextSize() override {
-        label()->adjustSize();
-        return {0, 0, label()->width(), label()->height()};
+        QLabel* const label = this->label();
+        const QString text = label->text();
+        if (label->buddy() != nullptr && text.contains(u'&')) {
+            label->adjustSize(); // a caption's mnemonic changes what is drawn
+        } else {
+            // The size the label's hint gives, laid out once: the hint lays the text out for
+            // its preferred, its one-line and its narrowest width, one and the same for a text
+            // that never wraps.
+            const QMargins margins = label->contentsMargins();
+            const int width = 2000 - margins.left() - margins.right();
+            const QRect box = label->fontMetrics().boundingRect(
+                0, 0, width, 2000, Qt::AlignLeft | Qt::AlignTop | Qt::TextExpandTabs, text);
+            label->resize(box.width() + margins.left() + margins.right(),
+                          box.height() + margins.top() + margins.bottom());
+        }
+        return {0, 0, label->width(), label->height()};
     }
     // The label becomes the control's buddy, whose text is the control's accessible name.
     void SetCaptionOf(ControlPeer& control) override {

@@ -36,8 +36,17 @@ private:
 template <class Interface> class ControlWidgetPeer : public WidgetPeer<Interface> {
 public:
     void SetParent(NativeForm* form) override {
-        this->widget()->setParent(form != nullptr ? form->Widget() : nullptr);
-        this->widget()->setVisible(form != nullptr);
+        QWidget* const widget = this->widget();
+        widget->setParent(form != nullptr ? form->Widget() : nullptr);
+        if (form == nullptr) {
+            widget->hide();
+        } else if (widget->isHidden()) {
+            // Placed on a window that is shown already, or placed again. A control placed first
+            // on a window not yet shown is shown with it, and is not shown here: showing a
+            // widget that has no size of its own yet measures its contents for one, only for
+            // its bounds to replace it.
+            widget->show();
+        }
     }
 
 protected:
