@@ -11,12 +11,22 @@
 #include <thread>
 
 struct wl_proxy;
-extern "C" const char* wl_proxy_get_class(wl_proxy* proxy);
+
+namespace {
+
+// The Wayland client library's own function: the library is the one the toolkit's platform
+// plugin loaded (the program does not link it), so it is looked up there, not next in line.
+template <class Function> Function* clientFunction(const char* name) {
+    void* library = dlopen("libwayland-client.so.0", RTLD_LAZY | RTLD_NOLOAD);
+    return library != nullptr ? reinterpret_cast<Function*>(dlsym(library, name)) : nullptr;
+}
+
+} // namespace
 
 extern "C" void wl_proxy_destroy(wl_proxy* proxy) {
-    using Destroy = void (*)(wl_proxy*);
-    static const auto destroy = reinterpret_cast<Destroy>(dlsym(RTLD_NEXT, "wl_proxy_destroy"));
-    if (syscall(SYS_gettid) != getpid() && std::strcmp(wl_proxy_get_class(proxy), "wl_callback") == 0) {
+    static const auto destroy = clientFunction<void(wl_proxy*)>("wl_proxy_destroy");
+    static const auto className = clientFunction<const char*(wl_proxy*)>("wl_proxy_get_class");
+    if (syscall(SYS_gettid) != getpid() && std::strcmp(className(proxy), "wl_callback") == 0) {
         std::this_thread::sleep_for(std::chrono::milliseconds(15));
     }
     destroy(proxy);

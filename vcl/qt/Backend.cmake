@@ -20,10 +20,9 @@ add_library(vcl_qt OBJECT
     qt/TerminationRequest.cpp
     qt/ToolkitExit.cpp)
 # The toolkit's display connection is reached through its native interfaces (the Wayland one is in
-# its platform interface), and asked whether it broke through the X and Wayland client libraries.
-find_package(PkgConfig REQUIRED)
-pkg_check_modules(DisplayClients REQUIRED IMPORTED_TARGET xcb wayland-client)
-target_link_libraries(vcl_qt PUBLIC rtl Qt6::Widgets PRIVATE Qt6::GuiPrivate PkgConfig::DisplayClients)
+# its platform interface), and asked whether it broke through the client library that the
+# toolkit's platform plugin loaded (see qt/DisplayConnection.cpp).
+target_link_libraries(vcl_qt PUBLIC rtl Qt6::Widgets PRIVATE Qt6::GuiPrivate ${CMAKE_DL_LIBS})
 set_target_properties(vcl_qt PROPERTIES AUTOMOC OFF)
 
 # Embeds file in target's program under the resource name given, as Resources.h loads it.

@@ -15,5 +15,7 @@ public:
 
 private:
     xcb_connection_t* x_ = nullptr;
+    int (*xHasError_)(xcb_connection_t*) = nullptr;
     wl_display* wayland_ = nullptr;
+    int (*waylandError_)(wl_display*) = nullptr;
 };
