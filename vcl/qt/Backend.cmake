@@ -33,18 +33,23 @@ function(vcl_embed_resource target name file)
     qt_add_resources(${target} ${resource_target} PREFIX "/" FILES "${absolute}")
 endfunction()
 
-# The window icon's pixels, decoded from IMAGE when the program is built (see qt/IconPixels.cpp)
-# and embedded uncompressed under the resource name given, so that starting decodes nothing.
+# The window icon's pixels in every size, decoded from the images given when the program is built
+# (see qt/IconPixels.cpp) and embedded uncompressed, all in one resource of the name given, so that
+# starting decodes nothing and looks up one resource.
 add_executable(vcl_icon_pixels qt/IconPixels.cpp)
 target_link_libraries(vcl_icon_pixels PRIVATE Qt6::Gui)
-function(vcl_embed_icon target name image)
-    get_filename_component(absolute "${image}" ABSOLUTE)
+function(vcl_embed_icon target name)
+    set(images)
+    foreach(image ${ARGN})
+        get_filename_component(absolute "${image}" ABSOLUTE)
+        list(APPEND images "${absolute}")
+    endforeach()
     string(MAKE_C_IDENTIFIER "${target}_${name}" resource_target)
     set(pixels "${CMAKE_CURRENT_BINARY_DIR}/${resource_target}.argb32")
     # In a cross build the tool is the target's, and runs under the build's emulator.
     add_custom_command(OUTPUT "${pixels}"
-        COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:vcl_icon_pixels> "${absolute}" "${pixels}"
-        DEPENDS vcl_icon_pixels "${absolute}"
+        COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:vcl_icon_pixels> "${pixels}" ${images}
+        DEPENDS vcl_icon_pixels ${images}
         COMMENT "Decoding the icon ${name}")
     set_source_files_properties("${pixels}" PROPERTIES QT_RESOURCE_ALIAS "${name}")
     qt_add_resources(${target} ${resource_target} PREFIX "/" FILES "${pixels}" OPTIONS --no-compress)

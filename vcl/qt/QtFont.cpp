@@ -9,9 +9,15 @@
 #include <QStandardPaths>
 #include <QtEndian>
 
-#include <cmath>
+#include <algorithm>
 
 namespace {
+
+// The nearest pixel to a length that is not negative, halves rounded up.
+int nearestPixel(double length) {
+    const auto whole = static_cast<int>(length);
+    return length - whole >= 0.5 ? whole + 1 : whole;
+}
 
 QString tahomaFamily() {
     // Asking the font database whether it has Tahoma costs more than registering Wine's copy
@@ -67,8 +73,8 @@ int LineCellHeight(const QFont& font) {
         const int descent = qFromBigEndian<quint16>(os2.constData() + winDescentAt);
         const double size = font.pixelSize() > 0 ? font.pixelSize() : QFontMetricsF(font).height();
         if (unitsPerEm > 0) {
-            height = std::max(toolkitHeight, static_cast<int>(std::lround(ascent * size / unitsPerEm) +
-                                                              std::lround(descent * size / unitsPerEm)));
+            height = std::max(toolkitHeight, nearestPixel(ascent * size / unitsPerEm) +
+                                                 nearestPixel(descent * size / unitsPerEm));
         }
     }
     heights.insert(key, height);
