@@ -84,18 +84,11 @@ TEST_F(LayoutTest, CaptionLabelsTakeTheSizeOfTheirTextAndFitTheWindow) {
 // whatever the text, on a caption of its own (Label1) and on a field's caption (Label2), where an
 // ampersand marks the field's shortcut.
 TEST_F(LayoutTest, AnAutoSizedCaptionTakesTheSizeTheToolkitGivesItsText) {
+    const char16_t* const wider = u"Введите цену в долларах, курс и щелкните по кнопке персчет, "
+                                  u"и ещё раз то же самое, чтобы строка была длиннее окна";
     const char16_t* const texts[] = {
-        u"Курс (руб/$)",
-        u"",
-        u" ",
-        u"<b>100</b>$ = <i>7300</i> руб.",
-        u"&Цена",
-        u"A && B",
-        u"Цена\t($)",
-        u"две\nстроки",
-        u"\U0001D7D9\U0001D7DA",
-        u"Введите цену в долларах, курс "
-        u"и щелкните по кнопке персчет, и ещё раз то же самое, чтобы строка была длиннее окна"};
+        u"Курс (руб/$)", u"",          u" ",           u"<b>100</b>$ = <i>7300</i> руб.", u"&Цена",
+        u"A && B",       u"Цена\t($)", u"две\nстроки", u"\U0001D7D9\U0001D7DA",           wider};
     for (TLabel* caption : {Form1->Label1, Form1->Label2}) {
         QLabel* label = labelOf(caption);
         for (const char16_t* text : texts) {
