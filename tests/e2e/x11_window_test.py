@@ -167,7 +167,7 @@ class WindowOnX(ProgramOnBus):
         program = self.start_on_own_display(QT_QPA_PLATFORM="", XDG_SESSION_TYPE="x11")
         self.assertEqual(self.x.window_class(program.window_id), (APP_ID, APP_ID))
 
-    def test_the_window_manager_gets_the_programs_icon_in_every_size(self):
+    def test_the_window_manager_gets_the_programs_icon_in_the_sizes_it_draws_a_window_at(self):
         program = self.start_on_own_display()
         values = self.x.cardinals(program.window_id, "_NET_WM_ICON")
         icons = {}
@@ -176,8 +176,8 @@ class WindowOnX(ProgramOnBus):
             pixels = values[2:2 + width * height]
             values = values[2 + width * height:]
             icons[(width, height)] = [((p >> 24) & 255, (p >> 16) & 255, (p >> 8) & 255, p & 255) for p in pixels]
-        self.assertEqual(sorted(icons), [(s, s) for s in (16, 24, 32, 48, 256)])
-        for size in (16, 24, 32, 48, 256):
+        self.assertEqual(sorted(icons), [(s, s) for s in (16, 24, 32, 48)])
+        for size in (16, 24, 32, 48):
             side, expected = png_pixels(os.path.join(ICONS, f"converter-{size}.png"))
             shown = [(a, r * a // 255, g * a // 255, b * a // 255) for a, r, g, b in icons[(side, side)]]
             # Premultiplied on the way: a channel may differ by one where the pixel is translucent.
