@@ -1,5 +1,6 @@
 #include "QtFont.h"
 
+#include "FontConfiguration.h"
 #include "QtString.h"
 
 #include <QFontDatabase>
@@ -40,6 +41,7 @@ QString tahomaFamily() {
 } // namespace
 
 QFont ToQFont(const TFont& font) {
+    AwaitFontConfiguration();
     QString family = ToQString(font.Name);
     if (family.compare(QStringLiteral("Tahoma"), Qt::CaseInsensitive) == 0) {
         family = tahomaFamily();
