@@ -5,7 +5,6 @@ add_library(vcl_qt OBJECT
     qt/DisplayConnection.cpp
     qt/Displays.cpp
     qt/EditWidget.cpp
-    qt/FontConfiguration.cpp
     qt/LastFrame.cpp
     qt/ProgramIcon.cpp
     qt/QtApplication.cpp
@@ -22,11 +21,8 @@ add_library(vcl_qt OBJECT
     qt/ToolkitExit.cpp)
 # The toolkit's display connection is reached through its native interfaces (the Wayland one is in
 # its platform interface), and asked whether it broke through the client library that the
-# toolkit's platform plugin loaded (see qt/DisplayConnection.cpp). The font library is the one the
-# toolkit's platform plugins use; the backend reads its configuration early (qt/FontConfiguration.cpp).
-find_package(Fontconfig REQUIRED)
-target_link_libraries(vcl_qt PUBLIC rtl Qt6::Widgets
-    PRIVATE Qt6::GuiPrivate Fontconfig::Fontconfig ${CMAKE_DL_LIBS})
+# toolkit's platform plugin loaded (see qt/DisplayConnection.cpp).
+target_link_libraries(vcl_qt PUBLIC rtl Qt6::Widgets PRIVATE Qt6::GuiPrivate ${CMAKE_DL_LIBS})
 set_target_properties(vcl_qt PROPERTIES AUTOMOC OFF)
 
 # Embeds file in target's program under the resource name given, as Resources.h loads it.

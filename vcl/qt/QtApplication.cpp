@@ -1,6 +1,5 @@
 #include "AccessiblePopups.h"
 #include "Displays.h"
-#include "FontConfiguration.h"
 #include "QtAccessibility.h"
 #include "QtPeers.h"
 #include "TerminationRequest.h"
@@ -39,7 +38,6 @@ public:
         name_ = !identity.id.empty() ? identity.id : identity.name;
         argv_[0] = name_.data();
         InstallToolkitExitHandlers(identity.title, LostDisplaysMessage(displays));
-        StartReadingFontConfiguration(); // while the toolkit connects to the display
         new QApplication(argc_, argv_);
         QApplication::setApplicationName(QString::fromStdString(name_));
         QApplication::setDesktopFileName(QString::fromStdString(name_));

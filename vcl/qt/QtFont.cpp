@@ -1,6 +1,5 @@
 #include "QtFont.h"
 
-#include "FontConfiguration.h"
 #include "QtString.h"
 
 #include <QFontDatabase>
@@ -41,7 +40,6 @@ QString tahomaFamily() {
 } // namespace
 
 QFont ToQFont(const TFont& font) {
-    AwaitFontConfiguration();
     QString family = ToQString(font.Name);
     if (family.compare(QStringLiteral("Tahoma"), Qt::CaseInsensitive) == 0) {
         family = tahomaFamily();
