@@ -22,7 +22,19 @@ void TControl::SetParent(TWinControl* parent) {
 }
 
 void TControl::SetBounds(int left, int top, int width, int height) {
+    sizePending_ = false; // a size given replaces the one the content would give
     bounds_ = Bounds{left, top, std::max(0, width), std::max(0, height)};
+    peer_->SetBounds(bounds_);
+}
+
+void TControl::SettleSize() const {
+    if (!sizePending_) {
+        return;
+    }
+    sizePending_ = false;
+    const Bounds size = ContentSize();
+    bounds_.width = std::max(0, size.width);
+    bounds_.height = std::max(0, size.height);
     peer_->SetBounds(bounds_);
 }
 

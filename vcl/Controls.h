@@ -21,9 +21,17 @@ public:
 
     int Left() const { return bounds_.left; }
     int Top() const { return bounds_.top; }
-    int Width() const { return bounds_.width; }
-    int Height() const { return bounds_.height; }
+    int Width() const {
+        SettleSize();
+        return bounds_.width;
+    }
+    int Height() const {
+        SettleSize();
+        return bounds_.height;
+    }
     void SetBounds(int left, int top, int width, int height);
+    // Takes now a size that its content gives and that was left until it is needed.
+    void SettleSize() const;
 
     UnicodeString GetText() const;
     void SetText(const UnicodeString& text);
@@ -52,6 +60,12 @@ protected:
         }
         peer_ = std::move(peer);
     }
+    // The size is to follow the content (an AutoSize label's text): it is worked out when it is
+    // first read, or when the window is shown, after it is on the screen and before it is drawn.
+    // Measuring text loads its font, which a window that is not yet on the screen need not wait
+    // for.
+    void SizeByContent() { sizePending_ = true; }
+    virtual Bounds ContentSize() const { return bounds_; }
     virtual void TextChanged() {}
     // After SetText, whether or not the text differs from the one before.
     virtual void TextWritten() {}
@@ -61,7 +75,8 @@ private:
     std::unique_ptr<VisualPeer> peer_;
     ControlPeer* placed_ = nullptr;
     TWinControl* parent_ = nullptr;
-    Bounds bounds_;
+    mutable Bounds bounds_;
+    mutable bool sizePending_ = false;
     TFont font_;
 };
 

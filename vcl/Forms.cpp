@@ -1,6 +1,7 @@
 // TForm: a window's behaviour, the same on every toolkit.
 #include "Forms.h"
 
+#include "Captions.h"
 #include "PropertyTable.h"
 #include "ReadError.h"
 #include "ValueNames.h"
@@ -68,9 +69,20 @@ void TForm::focusFirstControl() {
 }
 
 void TForm::Show() {
-    form_->Show();
+    form_->Show([this] { arrange(); });
     if (!form_->HasFocusedControl()) {
         focusFirstControl();
+    }
+}
+
+void TForm::arrange() {
+    const std::vector<TControl*> controls = Controls();
+    for (const TControl* control : controls) {
+        control->SettleSize();
+    }
+    if (!captionsMatched_) {
+        captionsMatched_ = true;
+        MatchCaptions(controls); // by the sizes just settled
     }
 }
 

@@ -48,8 +48,12 @@ protected:
 
 private:
     void focusFirstControl();
+    // What waits until the window is shown: the sizes its controls' contents give, and the
+    // captions that name the edits, which go by those sizes.
+    void arrange();
 
     FormPeer* form_ = nullptr;
+    bool captionsMatched_ = false;
 };
 
 // The program's application object; handler errors are reported to it while it lives.

@@ -11,6 +11,7 @@ TLabel::TLabel(TComponent* AOwner) : TControl(AOwner) {
 }
 
 void TLabel::SetAutoSize(bool autoSize) {
+    SettleSize(); // a label that stops sizing itself keeps the size of the text it had
     autoSize_ = autoSize;
     TextChanged();
 }
@@ -22,10 +23,13 @@ void TLabel::Loaded() {
 
 void TLabel::TextChanged() {
     // While the description is read, its caption, font and AutoSize come one by one: the size
-    // is measured once, when all are there.
+    // is measured once, when all are there, and not before it is needed. A caption changed while
+    // its window is shown is measured at once.
     if (autoSize_ && !Loading()) {
-        const Bounds size = label_->TextSize();
-        SetBounds(Left(), Top(), size.width, size.height);
+        SizeByContent();
+        if (Parent() != nullptr && Parent()->Showing()) {
+            SettleSize();
+        }
     }
 }
 

@@ -20,6 +20,7 @@ public:
     LabelPeer& Peer() const { return *label_; }
 
 protected:
+    Bounds ContentSize() const override { return label_->TextSize(); }
     void TextChanged() override;
     void TextWritten() override;
 

@@ -43,6 +43,11 @@ protected:
         form->SetTabOrder({edit.get(), button.get()});
     }
     std::vector<ControlPeer*> controls() const { return {label.get(), edit.get(), button.get()}; }
+    // Shows the form as the class layer does, counting how often it is asked to arrange it.
+    void show() {
+        form->Show([this] { ++arranged; });
+    }
+    int arranged = 0;
     std::vector<VisualPeer*> peers() const { return {form.get(), label.get(), edit.get(), button.get()}; }
 };
 
@@ -51,7 +56,7 @@ TEST_F(Contract, EveryPeerGivesBackItsTextAsItWasSetBeforeAndAfterTheWindowIsSho
                                u"\U0001F4B5 100$", u"", u"7"};
     for (const bool shown : {false, true}) {
         if (shown) {
-            form->Show();
+            show();
         }
         for (const char16_t* text : texts) {
             for (VisualPeer* peer : peers()) {
@@ -65,7 +70,7 @@ TEST_F(Contract, EveryPeerGivesBackItsTextAsItWasSetBeforeAndAfterTheWindowIsSho
 
 TEST_F(Contract, AFormIsHiddenUntilShownAndClosingHidesItOnceReported) {
     EXPECT_FALSE(form->Visible());
-    form->Show();
+    show();
     EXPECT_TRUE(form->Visible());
     EXPECT_TRUE(formEvents.reported.empty() ||
                 formEvents.reported == std::vector{UserEvent::Kind::Activated})
@@ -75,12 +80,21 @@ TEST_F(Contract, AFormIsHiddenUntilShownAndClosingHidesItOnceReported) {
     EXPECT_EQ(std::count(formEvents.reported.begin(), formEvents.reported.end(),
                          UserEvent::Kind::CloseRequest),
               1);
-    form->Show();
+    show();
     EXPECT_TRUE(form->Visible()) << "a closed window is hidden, not gone";
 }
 
+TEST_F(Contract, EachShowingArrangesTheWindowOnce) {
+    show();
+    EXPECT_EQ(arranged, 1);
+    form->Close();
+    show();
+    show();
+    EXPECT_EQ(arranged, 3) << "shown again, and shown while it is shown";
+}
+
 TEST_F(Contract, TheFocusGoesWhereItIsSent) {
-    form->Show();
+    show();
     for (FocusablePeer* control : std::vector<FocusablePeer*>{edit.get(), button.get()}) {
         control->SetFocus();
         EXPECT_TRUE(form->HasFocusedControl());
@@ -99,14 +113,14 @@ TEST_F(Contract, ALabelIsAsWideAsItsTextAndOneLineHigh) {
     }
     EXPECT_GT(sizes[0].width, 0);
     EXPECT_GT(sizes[0].height, 0);
-    form->Show();
+    show();
     EXPECT_EQ(label->TextSize().width, sizes.back().width) << "the same once it is shown";
 }
 
 TEST_F(Contract, ACaptionAndAnnouncementsChangeNoText) {
     label->SetText(u"Цена ($)");
     label->SetCaptionOf(*edit);
-    form->Show();
+    show();
     label->SetText(u"100$ = 7300 руб.");
     label->Announce(label->Text());
     EXPECT_EQ(label->Text(), UnicodeString(u"100$ = 7300 руб."));
@@ -116,7 +130,7 @@ TEST_F(Contract, ACaptionAndAnnouncementsChangeNoText) {
 TEST_F(Contract, AControlTakenOffItsFormAndPlacedAgainKeepsItsText) {
     edit->SetText(u"100");
     edit->SetParent(nullptr);
-    form->Show();
+    show();
     edit->SetParent(&form->Native());
     EXPECT_EQ(edit->Text(), UnicodeString(u"100"));
     edit->SetFocus();

@@ -182,6 +182,35 @@ TEST_F(ControlsTest, ALabelAnnouncesEveryTextWrittenWhileItsWindowIsShown) {
     EXPECT_EQ(ElementOf(*label).announced, said) << "nobody to tell once the window is gone";
 }
 
+// Measuring a text loads its font, which a window that is not on the screen yet need not wait
+// for: an auto-sized label is measured when its size is first read or its window is shown, with
+// the text it has then.
+TEST_F(ControlsTest, AnAutoSizedLabelIsMeasuredWhenItsSizeIsFirstNeeded) {
+    auto* read = place<TLabel>();
+    auto* shown = place<TLabel>();
+    auto* stopped = place<TLabel>();
+    for (TLabel* label : {read, shown, stopped}) {
+        label->SetBounds(10, 20, 300, 40);
+        label->SetText(u"Курс");
+        EXPECT_EQ(ElementOf(*label).bounds.width, 300) << "not measured before it is needed";
+    }
+    const Bounds course = read->Peer().TextSize();
+    EXPECT_EQ(read->Height(), course.height);
+    EXPECT_EQ(ElementOf(*read).bounds.width, course.width) << "read, and the window has it";
+
+    stopped->SetAutoSize(false);
+    stopped->SetText(u"Курс рубля");
+    EXPECT_EQ(stopped->Width(), course.width) << "keeps the size of the text it had";
+
+    form->Show();
+    EXPECT_EQ(ElementOf(*shown).bounds.width, course.width) << "measured as the window is shown";
+    EXPECT_EQ(ElementOf(*shown).bounds.left, 10);
+    shown->SetText(u"Курс рубля");
+    EXPECT_EQ(ElementOf(*shown).bounds.width, shown->Peer().TextSize().width)
+        << "a caption changed while shown is measured at once";
+    EXPECT_GT(ElementOf(*shown).bounds.width, course.width);
+}
+
 TEST_F(ControlsTest, AControlTakesItsParentsFontAndAnAutoSizedLabelItsTextsSize) {
     TFont font = form->Font();
     font.Name = u"Liberation Sans";

@@ -104,6 +104,25 @@ TEST_F(ConverterWindowTest, CaptionsNameTheEditsOnTheirRow) {
     EXPECT_TRUE(ElementOf(*Form1->Edit1).numbersOnly) << "the hint reaches the field";
 }
 
+// Reading the window's description measures no caption: the captions are measured, and matched
+// to their fields by the sizes they get, when the window is shown.
+TEST_F(HeadlessTest, TheConverterWindowsCaptionsAreMeasuredAndMatchedWhenItIsShown) {
+    Application->CreateForm<TForm1>(&Form1);
+    const Bounds table{48, 32, 322, 13};
+    EXPECT_EQ(ElementOf(*Form1->Label1).bounds.width, table.width) << "as the description gives it";
+    EXPECT_EQ(ElementOf(*Form1->Label2).captionOf, nullptr);
+    Form1->Show();
+    const Bounds measured = Form1->Label1->Peer().TextSize();
+    EXPECT_EQ(ElementOf(*Form1->Label1).bounds.left, table.left);
+    EXPECT_EQ(ElementOf(*Form1->Label1).bounds.top, table.top);
+    EXPECT_EQ(ElementOf(*Form1->Label1).bounds.width, measured.width);
+    EXPECT_EQ(ElementOf(*Form1->Label1).bounds.height, measured.height);
+    EXPECT_EQ(ElementOf(*Form1->Label2).captionOf, &ElementOf(*Form1->Edit1));
+    EXPECT_EQ(ElementOf(*Form1->Label4).bounds.width, 321) << "the result line keeps its box";
+    delete Form1;
+    Form1 = nullptr;
+}
+
 TEST_F(ConverterWindowTest, TheSecondButtonClosesTheWindowAndEndsTheProgram) {
     ElementOf(*Form1->Button2).Click();
     EXPECT_FALSE(Form1->Visible());

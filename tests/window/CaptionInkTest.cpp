@@ -69,6 +69,31 @@ TEST_F(CaptionInkTest, EveryCaptionKeepsAllItsInkInsideItsRectangle) {
     }
 }
 
+// The result line is laid out when the window is shown, as the captions are: its text sits in its
+// line as theirs does.
+TEST_F(CaptionInkTest, TheResultLinesTextSitsInItsLineAsACaptionsDoes) {
+    EXPECT_EQ(labelOf(Form1->Label4)->contentsMargins(), labelOf(Form1->Label1)->contentsMargins());
+}
+
+// A caption given a larger font while it is shown is measured and laid out again at once, and
+// keeps all its ink; so is the result line, which keeps its box.
+TEST_F(CaptionInkTest, ACaptionGivenANewFontWhileShownKeepsAllItsInk) {
+    TFont font = Form1->Label2->Font();
+    font.Height = -19;
+    Form1->Label2->SetFont(font);
+    Form1->Label4->SetFont(font);
+    QLabel* label = labelOf(Form1->Label2);
+    const qreal scale = label->devicePixelRatioF();
+    const Ink ink = inkOf(label, 8);
+    ASSERT_FALSE(ink.empty());
+    EXPECT_GT(label->height(), Form1->TextHeight);
+    EXPECT_GE(ink.top, 0);
+    EXPECT_LT(ink.bottom, static_cast<int>(std::floor(label->height() * scale)));
+    EXPECT_LT(ink.right, static_cast<int>(std::floor(label->width() * scale)));
+    EXPECT_EQ(labelOf(Form1->Label4)->contentsMargins(), label->contentsMargins());
+    EXPECT_EQ(labelOf(Form1->Label4)->size(), QSize(321, 57));
+}
+
 TEST_F(CaptionInkTest, CaptionsAreOneTextHeightTallAndAsWideAsTheirText) {
     for (TLabel* caption : {Form1->Label1, Form1->Label2, Form1->Label3}) {
         QLabel* label = labelOf(caption);

@@ -8,6 +8,7 @@
 #include "TabletOptions.h"
 #include "rtl/UnicodeString.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -115,7 +116,10 @@ public:
     virtual void SetTabOrder(const std::vector<ControlPeer*>& order) = 0;
     // Optional hint (Hint::TaskBarButton): whether the window has a taskbar button of its own.
     virtual void SetOnTaskBar(bool /*onTaskBar*/) {}
-    virtual void Show() = 0;
+    // Shows the window, and calls arrange once on the way: after the window is on the screen and
+    // before any of it is drawn, or first of all where the toolkit draws as it shows, so that
+    // what arrange sets is what is first drawn.
+    virtual void Show(const std::function<void()>& arrange) = 0;
     virtual bool Visible() const = 0;
     // Closes the window as the user would; the peer reports CloseRequest.
     virtual void Close() = 0;

@@ -1,7 +1,6 @@
 #include "FormReader.h"
 
 #include "ApplyProperty.h"
-#include "Captions.h"
 #include "ControlRegistry.h"
 #include "Parser.h"
 #include "PropertyValue.h"
@@ -58,7 +57,6 @@ public:
             control->Loaded();
         }
         form_.Loaded();
-        MatchCaptions(form_);
     }
 
 private:

@@ -74,7 +74,10 @@ public:
             tabOrder.push_back(&peer->Native());
         }
     }
-    void Show() override { visible = true; }
+    void Show(const std::function<void()>& arrange) override {
+        visible = true;
+        arrange();
+    }
     bool Visible() const override { return visible; }
     void Close() override { CloseFromTitleBar(); }
     bool HasFocusedControl() const override {

@@ -2,6 +2,7 @@
 add_library(vcl_qt OBJECT
     qt/AccessiblePopups.cpp
     qt/Announcement.cpp
+    qt/CaptionLabel.cpp
     qt/DisplayConnection.cpp
     qt/Displays.cpp
     qt/EditWidget.cpp

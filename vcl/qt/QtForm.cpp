@@ -1,3 +1,4 @@
+#include "CaptionLabel.h"
 #include "LastFrame.h"
 #include "ProgramIcon.h"
 #include "QtAccessibility.h"
@@ -53,10 +54,14 @@ public:
             QWidget::setTabOrder(order[i - 1]->Native().Widget(), order[i]->Native().Widget());
         }
     }
-    void Show() override {
+    // The window is mapped as it is shown and drawn when the event loop next runs: arranging in
+    // between puts the window on the screen without waiting for its captions' font.
+    void Show(const std::function<void()>& arrange) override {
         widget()->winId(); // the native window first, then its icon: the icon goes to it once
         InstallProgramIcon();
         widget()->show();
+        arrange();
+        FitCaptionLines(widget());
     }
     bool Visible() const override { return widget()->isVisible(); }
     void Close() override { widget()->close(); }

@@ -1,36 +1,20 @@
+#include "CaptionLabel.h"
 #include "QtAccessibility.h"
 #include "QtPeers.h"
 #include "QtString.h"
 #include "WidgetPeer.h"
 #include "vcl/backend/Peers.h"
 
-#include <QLabel>
-
-#include <algorithm>
-
 namespace {
 
 class QtLabel final : public ControlWidgetPeer<LabelPeer> {
 public:
-    QtLabel() : ControlWidgetPeer(new QLabel) {
-        label()->setTextFormat(Qt::PlainText); // a caption is never markup
-        label()->setWordWrap(false);
-        label()->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        label()->setFocusPolicy(Qt::NoFocus);
-    }
+    QtLabel() : ControlWidgetPeer(new CaptionLabel) {}
     UnicodeString Text() const override { return FromQString(label()->text()); }
     void SetText(const UnicodeString& text) override { label()->setText(ToQString(text)); }
-    void SetFont(const TFont& font) override {
-        ControlWidgetPeer::SetFont(font);
-        // Each line gets the platform's line cell with the toolkit's shorter line in its middle,
-        // so that a caption is as tall as the platform makes it and keeps all its ink at any
-        // scale.
-        const int spare =
-            std::max(0, LineCellHeight(label()->font()) - label()->fontMetrics().height());
-        label()->setContentsMargins(0, spare / 2, 0, spare - spare / 2);
-    }
     Bounds TextSize() override {
-        QLabel* const label = this->label();
+        CaptionLabel* const label = this->label();
+        label->FitLineCell();
         const QString text = label->text();
         if (label->buddy() != nullptr && text.contains(u'&')) {
             label->adjustSize(); // a caption's mnemonic changes what is drawn
@@ -54,7 +38,7 @@ public:
     void Announce(const UnicodeString& text) override { ::Announce(label(), ToQString(text)); }
 
 private:
-    QLabel* label() const { return static_cast<QLabel*>(widget()); }
+    CaptionLabel* label() const { return static_cast<CaptionLabel*>(widget()); }
 };
 
 } // namespace

@@ -108,7 +108,10 @@ public:
         SetWindowLongPtrW(Handle(), GWLP_HWNDPARENT,
                           onTaskBar ? 0 : reinterpret_cast<LONG_PTR>(ParkingWindow()));
     }
-    void Show() override {
+    // Showing paints at once: what the class layer arranges comes first, before the controls'
+    // windows are made where it puts them.
+    void Show(const std::function<void()>& arrange) override {
+        arrange();
         if (!shown_) {
             shown_ = true;
             makeFont(site_.dpi);

@@ -1,10 +1,8 @@
 #include "Captions.h"
 
-#include "vcl/Forms.h"
-#include "vcl/StdCtrls.h"
+#include "StdCtrls.h"
 
-void MatchCaptions(const TForm& form) {
-    const std::vector<TControl*> controls = form.Controls();
+void MatchCaptions(const std::vector<TControl*>& controls) {
     for (TControl* control : controls) {
         auto* edit = dynamic_cast<TEdit*>(control);
         if (edit == nullptr) {
