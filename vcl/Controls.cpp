@@ -18,6 +18,9 @@ void TControl::SetParent(TWinControl* parent) {
     if (parent != nullptr) {
         font_ = parent->Font(); // a control takes its parent's font
         peer_->SetFont(font_);
+        if (parent->Showing()) {
+            SettleSize(); // placed on a window already shown, it is drawn next
+        }
     }
 }
 

@@ -209,6 +209,12 @@ TEST_F(ControlsTest, AnAutoSizedLabelIsMeasuredWhenItsSizeIsFirstNeeded) {
     EXPECT_EQ(ElementOf(*shown).bounds.width, shown->Peer().TextSize().width)
         << "a caption changed while shown is measured at once";
     EXPECT_GT(ElementOf(*shown).bounds.width, course.width);
+
+    auto* late = new TLabel(form.get());
+    late->SetBounds(10, 20, 300, 40);
+    late->SetText(u"Курс");
+    late->SetParent(form.get());
+    EXPECT_EQ(ElementOf(*late).bounds.width, course.width) << "placed on the shown window";
 }
 
 TEST_F(ControlsTest, AControlTakesItsParentsFontAndAnAutoSizedLabelItsTextsSize) {

@@ -69,10 +69,19 @@ TEST_F(CaptionInkTest, EveryCaptionKeepsAllItsInkInsideItsRectangle) {
     }
 }
 
-// The result line is laid out when the window is shown, as the captions are: its text sits in its
-// line as theirs does.
+// The result line is laid out when the window is shown, as the captions are, and so is a label
+// placed on the window once it is shown: their text sits in its line as the captions' does.
 TEST_F(CaptionInkTest, TheResultLinesTextSitsInItsLineAsACaptionsDoes) {
-    EXPECT_EQ(labelOf(Form1->Label4)->contentsMargins(), labelOf(Form1->Label1)->contentsMargins());
+    const QMargins caption = labelOf(Form1->Label1)->contentsMargins();
+    EXPECT_EQ(labelOf(Form1->Label4)->contentsMargins(), caption);
+
+    auto* late = new TLabel(Form1); // a box of its own, placed on the window already shown
+    late->SetAutoSize(false);
+    late->SetBounds(48, 300, 200, 30);
+    late->SetText(u"Итог");
+    late->SetParent(Form1);
+    EXPECT_EQ(labelOf(late)->contentsMargins(), caption);
+    delete late;
 }
 
 // A caption given a larger font while it is shown is measured and laid out again at once, and

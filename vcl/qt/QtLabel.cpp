@@ -12,6 +12,12 @@ public:
     QtLabel() : ControlWidgetPeer(new CaptionLabel) {}
     UnicodeString Text() const override { return FromQString(label()->text()); }
     void SetText(const UnicodeString& text) override { label()->setText(ToQString(text)); }
+    void SetParent(NativeForm* form) override {
+        ControlWidgetPeer::SetParent(form);
+        if (label()->isVisible()) {
+            label()->FitLineCell(); // placed on a window already shown, it is drawn next
+        }
+    }
     Bounds TextSize() override {
         CaptionLabel* const label = this->label();
         label->FitLineCell();
