@@ -4,6 +4,7 @@
 #include "QtPeers.h"
 #include "TerminationRequest.h"
 #include "ToolkitExit.h"
+#include "UnplacedControls.h"
 #include "vcl/backend/Peers.h"
 
 #include "rtl/Exception.h"
@@ -65,7 +66,10 @@ public:
         }
     }
     void Quit() override { QCoreApplication::quit(); }
-    void Shutdown() override { delete qApp; }
+    void Shutdown() override {
+        CloseUnplacedControls();
+        delete qApp;
+    }
 
 private:
     std::string name_;

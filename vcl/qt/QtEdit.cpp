@@ -1,6 +1,7 @@
 #include "EditWidget.h"
 #include "QtPeers.h"
 #include "QtString.h"
+#include "UnplacedControls.h"
 #include "WidgetPeer.h"
 #include "vcl/backend/Peers.h"
 
@@ -8,7 +9,7 @@ namespace {
 
 class QtEdit final : public FocusableWidgetPeer<ControlWidgetPeer<EditPeer>> {
 public:
-    explicit QtEdit(PeerEvents& events) : FocusableWidgetPeer(new EditWidget(events)) {
+    explicit QtEdit(PeerEvents& events) : FocusableWidgetPeer(new EditWidget(events, UnplacedControls())) {
         widget()->setFocusPolicy(Qt::StrongFocus);
     }
     UnicodeString Text() const override { return FromQString(edit()->text()); }
