@@ -19,8 +19,7 @@ add_library(vcl_qt OBJECT
     qt/QtResources.cpp
     qt/QtString.cpp
     qt/TerminationRequest.cpp
-    qt/ToolkitExit.cpp
-    qt/UnplacedControls.cpp)
+    qt/ToolkitExit.cpp)
 # The toolkit's display connection is reached through its native interfaces (the Wayland one is in
 # its platform interface), and asked whether it broke through the client library that the
 # toolkit's platform plugin loaded (see qt/DisplayConnection.cpp).

@@ -10,7 +10,7 @@
 // cancel it or refuse it.
 class EditWidget : public QLineEdit {
 public:
-    EditWidget(PeerEvents& events, QWidget* parent) : QLineEdit(parent), events_(events) {}
+    explicit EditWidget(PeerEvents& events) : events_(events) {}
 
     // The character a key press types, as the edit's key handler sees it: text as typed, Enter
     // 13, Backspace 8, Escape 27, Ctrl+letter 1..26; none for keys that only move or edit

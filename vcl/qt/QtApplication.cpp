@@ -4,7 +4,6 @@
 #include "QtPeers.h"
 #include "TerminationRequest.h"
 #include "ToolkitExit.h"
-#include "UnplacedControls.h"
 #include "vcl/backend/Peers.h"
 
 #include "rtl/Exception.h"
@@ -66,10 +65,7 @@ public:
         }
     }
     void Quit() override { QCoreApplication::quit(); }
-    void Shutdown() override {
-        CloseUnplacedControls();
-        delete qApp;
-    }
+    void Shutdown() override { delete qApp; }
 
 private:
     std::string name_;

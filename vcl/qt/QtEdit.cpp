@@ -1,7 +1,6 @@
 #include "EditWidget.h"
 #include "QtPeers.h"
 #include "QtString.h"
-#include "UnplacedControls.h"
 #include "WidgetPeer.h"
 #include "vcl/backend/Peers.h"
 
@@ -9,7 +8,7 @@ namespace {
 
 class QtEdit final : public FocusableWidgetPeer<ControlWidgetPeer<EditPeer>> {
 public:
-    explicit QtEdit(PeerEvents& events) : FocusableWidgetPeer(new EditWidget(events, UnplacedControls())) {
+    explicit QtEdit(PeerEvents& events) : FocusableWidgetPeer(new EditWidget(events)) {
         widget()->setFocusPolicy(Qt::StrongFocus);
     }
     UnicodeString Text() const override { return FromQString(edit()->text()); }
