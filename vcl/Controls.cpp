@@ -24,6 +24,13 @@ void TControl::SetParent(TWinControl* parent) {
     }
 }
 
+void TControl::SizeByContent() {
+    sizePending_ = true;
+    if (parent_ != nullptr && parent_->Showing()) {
+        SettleSize(); // a window already shown draws the change next
+    }
+}
+
 void TControl::SetBounds(int left, int top, int width, int height) {
     sizePending_ = false; // a size given replaces the one the content would give
     bounds_ = Bounds{left, top, std::max(0, width), std::max(0, height)};

@@ -60,11 +60,11 @@ protected:
         }
         peer_ = std::move(peer);
     }
-    // The size is to follow the content (an AutoSize label's text): it is worked out when it is
-    // first read, or when the window is shown, after it is on the screen and before it is drawn.
-    // Measuring text loads its font, which a window that is not yet on the screen need not wait
-    // for.
-    void SizeByContent() { sizePending_ = true; }
+    // The size is to follow the content (an AutoSize label's text): on a window already shown it
+    // is worked out at once; otherwise when it is first read, or when the window is shown, after
+    // it is on the screen and before it is drawn. Measuring text loads its font, which a window
+    // that is not yet on the screen need not wait for.
+    void SizeByContent();
     virtual Bounds ContentSize() const { return bounds_; }
     virtual void TextChanged() {}
     // After SetText, whether or not the text differs from the one before.

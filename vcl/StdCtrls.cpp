@@ -23,13 +23,9 @@ void TLabel::Loaded() {
 
 void TLabel::TextChanged() {
     // While the description is read, its caption, font and AutoSize come one by one: the size
-    // is measured once, when all are there, and not before it is needed. A caption changed while
-    // its window is shown is measured at once.
+    // is measured once, when all are there, and not before it is needed.
     if (autoSize_ && !Loading()) {
         SizeByContent();
-        if (Parent() != nullptr && Parent()->Showing()) {
-            SettleSize();
-        }
     }
 }
 
