@@ -1,13 +1,14 @@
-"""When its display goes away, idle or with a message box open, the real program ends with one
-Russian line under its title on standard error, exit code 0 and no core file: an X server under an
-X client, and a Wayland compositor (weston nested in the test's X server) under a Wayland client,
-read through the accessibility bus (tests/e2e/harness.py)."""
+"""When its display goes away, idle, with a message box open or while it writes to the display, the
+real program ends with one Russian line under its title on standard error, exit code 0 and no core
+file: an X server under an X client, and a Wayland compositor (weston nested in the test's X server)
+under a Wayland client, read through the accessibility bus (tests/e2e/harness.py)."""
 import os
 import subprocess
 import tempfile
 
 from harness import PRICE, PROGRAM, Display, Program, ProgramOnBus, focused, main, wait_for
 from wayland_test import Weston
+from xproxy import Proxy
 
 import pyatspi
 
@@ -43,9 +44,7 @@ class LostDisplay(ProgramOnBus):
 
     def run_until_the_x_server_goes(self, with_box):
         display = Display()
-        env = dict(display.env)
-        for name in ("WAYLAND_DISPLAY", "QT_QPA_PLATFORM"):
-            env.pop(name, None)
+        env = self.x_session_of(display)
         with tempfile.TemporaryDirectory() as workdir:
             program = self.launch(in_workdir(workdir), env=env)
             try:
@@ -62,6 +61,12 @@ class LostDisplay(ProgramOnBus):
             finally:
                 display.close()
             self.assert_ended_as_the_program_ends(program, program.kept_stderr, display.name, workdir)
+
+    def x_session_of(self, display):
+        env = dict(display.env)
+        for name in ("WAYLAND_DISPLAY", "QT_QPA_PLATFORM"):
+            env.pop(name, None)
+        return env
 
     def run_until_the_compositor_goes(self, with_box, environment=None):
         display = Display()
@@ -85,6 +90,18 @@ class LostDisplay(ProgramOnBus):
 
     def test_the_x_server_goes_with_a_message_box_open(self):
         self.run_until_the_x_server_goes(with_box=True)
+
+    def test_the_x_server_goes_before_the_program_has_read_that_it_went(self):
+        # The server takes the map request of the window, then no more: the program's next request
+        # is written to a connection whose other end is gone, and it has not yet read the end.
+        display = Display()
+        self.addCleanup(display.close)
+        proxy = Proxy(display)
+        self.addCleanup(proxy.close)
+        with tempfile.TemporaryDirectory() as workdir:
+            program = self.launch(in_workdir(workdir), env=self.x_session_of(proxy))
+            self.assertTrue(proxy.mapped.wait(timeout=30), "the window was never mapped")
+            self.assert_ended_as_the_program_ends(program, program.kept_stderr, proxy.name, workdir)
 
     def test_the_wayland_compositor_goes_while_idle(self):
         self.run_until_the_compositor_goes(with_box=False)

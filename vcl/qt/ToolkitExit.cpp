@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
+#include <signal.h>
 #include <string>
 
 namespace {
@@ -60,12 +61,28 @@ void exitedInsideTheLoop() {
     }
 }
 
+// The X library writes to its socket without asking the system to spare the process when the server
+// has gone (Wayland's does ask): a write that comes before the toolkit has read the end of the
+// connection would end the program by SIGPIPE, without a word. Caught, the write fails and the
+// toolkit finds the broken connection as it does when it reads the end. A handler, not SIG_IGN:
+// a handler goes back to the default in any program this one starts.
+void notOnABrokenPipe(int) {}
+
+void writesToAGoneDisplayFail() {
+    struct sigaction action = {};
+    action.sa_handler = notOnABrokenPipe;
+    action.sa_flags = SA_RESTART;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGPIPE, &action, nullptr);
+}
+
 } // namespace
 
 void InstallToolkitExitHandlers(const UnicodeString& title, const std::string& startupFailure) {
     programTitle = title.ToUtf8();
     startupFailureLine = programTitle + ": " + startupFailure + "\n";
     qInstallMessageHandler(reportToolkitMessage);
+    writesToAGoneDisplayFail();
     static const bool registered = std::atexit(exitedInsideTheLoop) == 0;
     (void)registered;
 }
