@@ -10,6 +10,10 @@ import threading
 MAP_WINDOW = 8  # the core protocol's request number
 
 
+def _padded(size):
+    return (size + 3) // 4 * 4
+
+
 class _Requests:
     """Splits what a client writes into its connection setup and its requests."""
 
@@ -28,7 +32,7 @@ class _Requests:
                     return done
                 self.byte_order = "<" if self.pending[:1] == b"l" else ">"
                 name, data_size = struct.unpack(self.byte_order + "HH", self.pending[6:10])
-                size, opcode = 12 + -(-name // 4) * 4 + -(-data_size // 4) * 4, None
+                size, opcode = 12 + _padded(name) + _padded(data_size), None
             else:
                 if len(self.pending) < 4:
                     return done
