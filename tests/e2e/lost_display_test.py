@@ -19,6 +19,15 @@ def in_workdir(workdir):
     return ["sh", "-c", 'cd "$1" && ulimit -c unlimited && exec "$0"', PROGRAM, workdir]
 
 
+def x_session_of(display):
+    """display's environment with nothing that names a platform: the program finds the X server by
+    DISPLAY alone, as in a plain X session (harness.x_session names xcb outright)."""
+    env = dict(display.env)
+    for name in ("WAYLAND_DISPLAY", "QT_QPA_PLATFORM"):
+        env.pop(name, None)
+    return env
+
+
 class WaylandClient(Program):
     """The converter as a Wayland client of session, started in workdir, its window focused."""
 
@@ -44,7 +53,7 @@ class LostDisplay(ProgramOnBus):
 
     def run_until_the_x_server_goes(self, with_box):
         display = Display()
-        env = self.x_session_of(display)
+        env = x_session_of(display)
         with tempfile.TemporaryDirectory() as workdir:
             program = self.launch(in_workdir(workdir), env=env)
             try:
@@ -61,12 +70,6 @@ class LostDisplay(ProgramOnBus):
             finally:
                 display.close()
             self.assert_ended_as_the_program_ends(program, program.kept_stderr, display.name, workdir)
-
-    def x_session_of(self, display):
-        env = dict(display.env)
-        for name in ("WAYLAND_DISPLAY", "QT_QPA_PLATFORM"):
-            env.pop(name, None)
-        return env
 
     def run_until_the_compositor_goes(self, with_box, environment=None):
         display = Display()
@@ -99,7 +102,7 @@ class LostDisplay(ProgramOnBus):
         proxy = Proxy(display)
         self.addCleanup(proxy.close)
         with tempfile.TemporaryDirectory() as workdir:
-            program = self.launch(in_workdir(workdir), env=self.x_session_of(proxy))
+            program = self.launch(in_workdir(workdir), env=x_session_of(proxy))
             self.assertTrue(proxy.mapped.wait(timeout=30), "the window was never mapped")
             self.assert_ended_as_the_program_ends(program, program.kept_stderr, proxy.name, workdir)
 
