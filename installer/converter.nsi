@@ -19,7 +19,7 @@ ManifestDPIAware true
 !include x64.nsh
 
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\${APP_ID}"
-; The mutex the running program holds (vcl/win32/RunningMark.h).
+; The mutex the running program holds (vcl/backends/win32/RunningMark.h).
 !define RUNNING_MARK "Local\${APP_ID}.running"
 ; Exit codes, besides NSIS's own (0 done, 1 cancelled by the user, 2 stopped by an error): the
 ; program was running and was not closed; nothing was changed.

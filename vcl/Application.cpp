@@ -1,8 +1,8 @@
 // TApplication: the program's start, its message loop and its error box.
-#include "Forms.h"
+#include "Application.h"
 #include "MessageText.h"
 
-#include "Dialogs.h"
+#include "ModalResults.h"
 #include "Resources.h"
 #include "description/FormReader.h"
 #include "rtl/FormatSettings.h"
@@ -14,8 +14,6 @@ TApplication* Application = new TApplication(nullptr);
 
 namespace {
 
-// The program's identity, as the program embeds it: APPTITLE holds the title, APPID the id and
-// the executable's name on two lines. A program without them still runs, unnamed.
 // The lines of a text, without their ends (\n or \r\n).
 std::vector<std::string> linesOf(const std::string& text) {
     std::vector<std::string> lines;
@@ -33,6 +31,8 @@ std::vector<std::string> linesOf(const std::string& text) {
     return lines;
 }
 
+// The program's identity, as the program embeds it: APPTITLE holds the title, APPID the id and
+// the executable's name on two lines. A program without them still runs, unnamed.
 ProgramIdentity embeddedIdentity() {
     ResourcesPeer& resources = TheBackend().Resources();
     ProgramIdentity identity;
@@ -75,6 +75,7 @@ void TApplication::Initialize() {
 
 void TApplication::load(TForm& form, const TPublished& published) {
     LoadForm(form, published);
+    form.SetFormOwner(this);
     if (mainForm_ == nullptr) {
         mainForm_ = &form;
         if (TheBackend().Honours(Hint::TaskBarButton)) {
@@ -83,8 +84,14 @@ void TApplication::load(TForm& form, const TPublished& published) {
     }
 }
 
-void TApplication::formDestroyed(const TForm* form) {
-    if (mainForm_ == form) {
+void TApplication::FormCloseRequested(TForm& form) {
+    if (mainForm_ == &form) {
+        Terminate();
+    }
+}
+
+void TApplication::FormDestroyed(const TForm& form) {
+    if (mainForm_ == &form) {
         mainForm_ = nullptr;
     }
 }

@@ -2,8 +2,8 @@
 
 #include "Classes.h"
 #include "Touch.h"
-#include "backend/Graphics.h"
-#include "backend/Peers.h"
+#include "contract/Graphics.h"
+#include "contract/Peers.h"
 
 #include <memory>
 #include <type_traits>

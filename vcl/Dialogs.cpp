@@ -1,8 +1,8 @@
 #include "Dialogs.h"
 
-#include "Forms.h"
+#include "Application.h"
 #include "MessageText.h"
-#include "backend/Peers.h"
+#include "contract/Peers.h"
 
 namespace {
 

@@ -17,8 +17,8 @@ TForm::TForm(TComponent* AOwner) : TWinControl(AOwner) {
 TForm::TForm(TComponent* AOwner, int /*Dummy*/) : TForm(AOwner) {}
 
 TForm::~TForm() {
-    if (Application != nullptr) {
-        Application->formDestroyed(this);
+    if (formOwner_ != nullptr) {
+        formOwner_->FormDestroyed(*this);
     }
     DestroyComponents(); // the controls go while their window is still there
 }
@@ -97,10 +97,10 @@ void TForm::Close() {
 void TForm::UserDid(UserEvent& event) {
     switch (event.kind) {
     case UserEvent::Kind::CloseRequest:
-        // The window is hidden, not destroyed: the form still owns it. The main form's going ends
-        // the message loop.
-        if (Application != nullptr && Application->MainForm() == this) {
-            Application->Terminate();
+        // The window is hidden, not destroyed: the form still owns it. Whoever made the form
+        // decides what its closing ends.
+        if (formOwner_ != nullptr) {
+            formOwner_->FormCloseRequested(*this);
         }
         break;
     case UserEvent::Kind::Activated:

@@ -6,13 +6,25 @@
 
 #include <vector>
 
-struct TPublished;
+class TForm;
+
+// Whoever made a form and keeps track of it: told when the user asks the form to close and when
+// the form goes.
+class FormOwner {
+public:
+    virtual void FormCloseRequested(TForm& form) = 0;
+    virtual void FormDestroyed(const TForm& form) = 0;
+
+protected:
+    ~FormOwner() = default;
+};
 
 // A top-level window. Its controls are created from the class's window description when the form
 // is made with TApplication::CreateForm.
 class TForm : public TWinControl {
 public:
     explicit TForm(TComponent* AOwner);
+    // The second form constructor: the integer is not used.
     TForm(TComponent* AOwner, int Dummy);
     ~TForm() override;
 
@@ -41,6 +53,7 @@ public:
     std::vector<TWinControl*> TabOrdered() const;
 
     FormPeer& Peer() const { return *form_; }
+    void SetFormOwner(FormOwner* owner) { formOwner_ = owner; }
     NativeForm* ContainerPeer() const override { return &form_->Native(); }
 
 protected:
@@ -53,57 +66,6 @@ private:
     void arrange();
 
     FormPeer* form_ = nullptr;
+    FormOwner* formOwner_ = nullptr;
     bool captionsMatched_ = false;
 };
-
-// The program's application object; handler errors are reported to it while it lives.
-class TApplication : public TComponent, public HandlerErrors {
-public:
-    explicit TApplication(TComponent* AOwner);
-    ~TApplication() override;
-
-    // Brings up the toolkit, the user's number settings and the toolkit's Russian texts. The
-    // title and the program's identity come from the program's resources.
-    void Initialize();
-    // Whether the main form has a taskbar button of its own; set before the main form is created.
-    void SetMainFormOnTaskBar(bool value) { mainFormOnTaskBar_ = value; }
-
-    // Creates a form of class T from its window description and stores it in *reference; the
-    // first form created becomes the main form. The application owns the form.
-    template <class T> void CreateForm(T** reference) {
-        *reference = new T(this);
-        try {
-            load(**reference, T::Published());
-        } catch (...) {
-            delete *reference;
-            *reference = nullptr;
-            throw;
-        }
-    }
-
-    // Shows the main form and runs the message loop until the main form closes.
-    void Run();
-    // Ends the message loop.
-    void Terminate();
-    TForm* MainForm() const { return mainForm_; }
-
-    // The error box: the message of E under the application's title.
-    void ShowException(const Exception* E);
-    // Shows the exception being handled: call it from inside a catch block.
-    void HandleException(TObject* Sender) override;
-    std::string ReportedName() const override { return Title.ToUtf8(); }
-
-    UnicodeString Title;
-
-private:
-    friend class TForm;
-    void load(TForm& form, const TPublished& published);
-    void formDestroyed(const TForm* form); // a main form that goes is no longer the main form
-
-    HandlerErrors* previousErrors_;
-    bool initialized_ = false;
-    bool mainFormOnTaskBar_ = false;
-    TForm* mainForm_ = nullptr;
-};
-
-extern TApplication* Application;

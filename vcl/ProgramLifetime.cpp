@@ -1,6 +1,6 @@
 #include "ProgramLifetime.h"
 
-#include "Forms.h"
+#include "Application.h"
 
 #include <utility>
 

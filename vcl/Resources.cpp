@@ -1,7 +1,7 @@
 #include "Resources.h"
 
 #include "ReadError.h"
-#include "backend/Peers.h"
+#include "contract/Peers.h"
 
 std::string LoadResource(const std::string& name) {
     std::optional<std::string> bytes = TheBackend().Resources().Load(name);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "backend/TabletOptions.h"
+#include "contract/TabletOptions.h"
 
 // Pen and touch options of a control; the Windows build hands them to the system.
 struct TTouchManager {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "PropertyTable.h"
-#include "backend/Graphics.h"
-#include "backend/TabletOptions.h"
+#include "contract/Graphics.h"
+#include "contract/TabletOptions.h"
 
 // The names a window description writes for the values of the enumerations its properties take.
 

@@ -1,6 +1,6 @@
-// What the contract promises, written once against vcl/backend/Peers.h and run on every backend:
+// What the contract promises, written once against vcl/contract/Peers.h and run on every backend:
 // in memory, Qt on the offscreen platform, Win32 under Wine. Nothing here knows which one it is.
-#include "vcl/backend/Peers.h"
+#include "vcl/contract/Peers.h"
 
 #include <gtest/gtest.h>
 

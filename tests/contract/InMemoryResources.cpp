@@ -1,6 +1,6 @@
 // The in-memory backend's resources are what a test puts in them: here, the bytes the other
 // backends embed in the program.
-#include "vcl/headless/HeadlessBackend.h"
+#include "vcl/backends/headless/HeadlessBackend.h"
 
 #include <fstream>
 #include <sstream>

@@ -1,9 +1,10 @@
 """include_layers.py PROJECT: the program's includes point only down its layers, and no circle of
 includes joins its modules (a header and its .cpp counted as one module).
 
-Layers, lowest first: rtl/; the contract vcl/backend/; the class layer (vcl/ and vcl/description/)
-and, beside it, each backend folder (vcl/qt/, vcl/win32/, vcl/headless/), which sees only the
-contract, the runtime and its own folder; converter/; app/. Fails with each include that runs back
+Layers, lowest first: rtl/; the contract vcl/contract/; the class layer (vcl/ and
+vcl/description/) and, beside it, each backend folder (vcl/backends/qt/, vcl/backends/win32/,
+vcl/backends/headless/), which sees only the contract, the runtime and its own folder; converter/;
+app/. Fails with each include that runs back
 up a layer or across to a backend, and each circle.
 """
 import pathlib
@@ -11,7 +12,7 @@ import re
 import sys
 
 project = pathlib.Path(sys.argv[1]).resolve()
-BACKENDS = ("vcl/qt", "vcl/win32", "vcl/headless")
+BACKENDS = ("vcl/backends/qt", "vcl/backends/win32", "vcl/backends/headless")
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 
 
@@ -26,12 +27,12 @@ def layer_allows(source, target):
         return True
     if src == "rtl":
         return False
-    if src == "vcl/backend":
+    if src == "vcl/contract":
         return dst == "rtl"
     if src in BACKENDS:
-        return dst in ("rtl", "vcl/backend")
+        return dst in ("rtl", "vcl/contract")
     if src in ("vcl", "vcl/description"):
-        return dst in ("rtl", "vcl/backend", "vcl", "vcl/description")
+        return dst in ("rtl", "vcl/contract", "vcl", "vcl/description")
     if src == "converter":
         return dst in ("rtl", "vcl", "vcl/description")
     return dst not in BACKENDS  # app/: anything but a backend's own files

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "tests/unit/Raised.h"
-#include "vcl/Forms.h"
-#include "vcl/headless/HeadlessBackend.h"
+#include "vcl/Application.h"
+#include "vcl/backends/headless/HeadlessBackend.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "converter/Unit1.h"
-#include "vcl/qt/Natives.h"
+#include "vcl/Application.h"
+#include "vcl/backends/qt/Natives.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The window tests share one application object, as the program does.
-#include "vcl/Forms.h"
+#include "vcl/Application.h"
 
 #include <gtest/gtest.h>
 

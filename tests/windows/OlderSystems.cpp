@@ -2,7 +2,7 @@
 // DPI for all monitors, and neither GetDpiForWindow nor AdjustWindowRectExForDpi. Linked into a
 // test build of the program in place of the backend's own lookup, so that the program under Wine,
 // which has both, walks the paths it takes on those systems.
-#include "vcl/win32/NewerFunctions.h"
+#include "vcl/backends/win32/NewerFunctions.h"
 
 #include <windows.h>
 

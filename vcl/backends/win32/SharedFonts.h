@@ -2,7 +2,7 @@
 
 #include "Handles.h"
 
-#include "vcl/backend/Graphics.h"
+#include "vcl/contract/Graphics.h"
 
 #include <memory>
 

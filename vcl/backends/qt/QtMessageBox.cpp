@@ -2,7 +2,7 @@
 #include "ProgramIcon.h"
 #include "QtPeers.h"
 #include "QtString.h"
-#include "vcl/backend/Peers.h"
+#include "vcl/contract/Peers.h"
 
 #include <QApplication>
 #include <QMessageBox>

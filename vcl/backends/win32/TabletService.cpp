@@ -1,4 +1,4 @@
-#include "TabletOptions.h"
+#include "TabletService.h"
 
 namespace {
 

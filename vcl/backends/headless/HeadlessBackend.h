@@ -4,7 +4,7 @@
 // test acts on them as a user would, through the same path a toolkit takes into the class layer.
 // What it implements and leaves out: README.md beside it.
 
-#include "vcl/backend/Peers.h"
+#include "vcl/contract/Peers.h"
 
 #include <functional>
 #include <map>

@@ -2,12 +2,12 @@
 
 #include "ControlSite.h"
 #include "Dpi.h"
-#include "TabletOptions.h"
+#include "TabletService.h"
 #include "Win32String.h"
 #include "Window.h"
 #include "WindowFont.h"
 
-#include "vcl/backend/Peers.h"
+#include "vcl/contract/Peers.h"
 
 #include <algorithm>
 #include <memory>

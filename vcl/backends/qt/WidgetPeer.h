@@ -3,7 +3,7 @@
 #include "Natives.h"
 #include "QtFont.h"
 
-#include "vcl/backend/Peers.h"
+#include "vcl/contract/Peers.h"
 
 // What every Qt peer does with its widget, which it owns.
 template <class Interface, class Own = NativeControl> class WidgetPeer : public Interface {

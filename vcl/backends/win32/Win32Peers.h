@@ -1,6 +1,6 @@
 #pragma once
 
-#include "vcl/backend/Peers.h"
+#include "vcl/contract/Peers.h"
 
 #include <memory>
 

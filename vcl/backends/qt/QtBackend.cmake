@@ -1,28 +1,28 @@
 # The Qt 6 Widgets backend.
 add_library(vcl_qt OBJECT
-    qt/AccessiblePopups.cpp
-    qt/Announcement.cpp
-    qt/CaptionLabel.cpp
-    qt/DisplayConnection.cpp
-    qt/Displays.cpp
-    qt/EditWidget.cpp
-    qt/LastFrame.cpp
-    qt/ProgramIcon.cpp
-    qt/QtApplication.cpp
-    qt/QtBackend.cpp
-    qt/QtButton.cpp
-    qt/QtEdit.cpp
-    qt/QtFont.cpp
-    qt/QtForm.cpp
-    qt/QtLabel.cpp
-    qt/QtMessageBox.cpp
-    qt/QtResources.cpp
-    qt/QtString.cpp
-    qt/TerminationRequest.cpp
-    qt/ToolkitExit.cpp)
+    backends/qt/AccessiblePopups.cpp
+    backends/qt/Announcement.cpp
+    backends/qt/CaptionLabel.cpp
+    backends/qt/DisplayConnection.cpp
+    backends/qt/Displays.cpp
+    backends/qt/EditWidget.cpp
+    backends/qt/LastFrame.cpp
+    backends/qt/ProgramIcon.cpp
+    backends/qt/QtApplication.cpp
+    backends/qt/QtBackend.cpp
+    backends/qt/QtButton.cpp
+    backends/qt/QtEdit.cpp
+    backends/qt/QtFont.cpp
+    backends/qt/QtForm.cpp
+    backends/qt/QtLabel.cpp
+    backends/qt/QtMessageBox.cpp
+    backends/qt/QtResources.cpp
+    backends/qt/QtString.cpp
+    backends/qt/TerminationRequest.cpp
+    backends/qt/ToolkitExit.cpp)
 # The toolkit's display connection is reached through its native interfaces (the Wayland one is in
 # its platform interface), and asked whether it broke through the client library that the
-# toolkit's platform plugin loaded (see qt/DisplayConnection.cpp).
+# toolkit's platform plugin loaded (see DisplayConnection.cpp).
 target_link_libraries(vcl_qt PUBLIC rtl Qt6::Widgets PRIVATE Qt6::GuiPrivate ${CMAKE_DL_LIBS})
 set_target_properties(vcl_qt PROPERTIES AUTOMOC OFF)
 
@@ -35,9 +35,9 @@ function(vcl_embed_resource target name file)
 endfunction()
 
 # The window icon's pixels in every size, decoded from the images given when the program is built
-# (see qt/IconPixels.cpp) and embedded uncompressed, all in one resource of the name given, so that
+# (see IconPixels.cpp) and embedded uncompressed, all in one resource of the name given, so that
 # starting decodes nothing and looks up one resource.
-add_executable(vcl_icon_pixels qt/IconPixels.cpp)
+add_executable(vcl_icon_pixels backends/qt/IconPixels.cpp)
 target_link_libraries(vcl_icon_pixels PRIVATE Qt6::Gui)
 function(vcl_embed_icon target name)
     set(images)

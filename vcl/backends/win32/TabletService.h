@@ -1,6 +1,6 @@
 #pragma once
 
-#include "vcl/backend/TabletOptions.h"
+#include "vcl/contract/TabletOptions.h"
 
 #include <windows.h>
 

@@ -1,23 +1,23 @@
 # The Win32 backend: the system's own controls, message loop and message boxes.
 add_library(vcl_win32 OBJECT
-    win32/Dpi.cpp
-    win32/RunningMark.cpp
-    win32/SharedFonts.cpp
-    win32/TabletOptions.cpp
-    win32/TextInk.cpp
-    win32/Win32Application.cpp
-    win32/Win32Backend.cpp
-    win32/Win32Button.cpp
-    win32/Win32Edit.cpp
-    win32/Win32Form.cpp
-    win32/Win32Label.cpp
-    win32/Win32MessageBox.cpp
-    win32/Win32Resources.cpp
-    win32/Win32String.cpp
-    win32/Window.cpp)
+    backends/win32/Dpi.cpp
+    backends/win32/RunningMark.cpp
+    backends/win32/SharedFonts.cpp
+    backends/win32/TabletService.cpp
+    backends/win32/TextInk.cpp
+    backends/win32/Win32Application.cpp
+    backends/win32/Win32Backend.cpp
+    backends/win32/Win32Button.cpp
+    backends/win32/Win32Edit.cpp
+    backends/win32/Win32Form.cpp
+    backends/win32/Win32Label.cpp
+    backends/win32/Win32MessageBox.cpp
+    backends/win32/Win32Resources.cpp
+    backends/win32/Win32String.cpp
+    backends/win32/Window.cpp)
 # The lookup of the newer system functions, a library of its own: a test build links its own in
 # place of it (tests/windows/OlderSystems.cpp).
-add_library(vcl_win32_newer_functions STATIC win32/NewerFunctions.cpp)
+add_library(vcl_win32_newer_functions STATIC backends/win32/NewerFunctions.cpp)
 target_link_libraries(vcl_win32_newer_functions PUBLIC rtl user32)
 target_link_libraries(vcl_win32 PUBLIC rtl vcl_win32_newer_functions comctl32 gdi32 user32)
 

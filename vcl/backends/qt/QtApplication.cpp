@@ -4,7 +4,7 @@
 #include "QtPeers.h"
 #include "TerminationRequest.h"
 #include "ToolkitExit.h"
-#include "vcl/backend/Peers.h"
+#include "vcl/contract/Peers.h"
 
 #include "rtl/Exception.h"
 

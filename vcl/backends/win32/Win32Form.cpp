@@ -3,10 +3,10 @@
 #include "ControlSite.h"
 #include "Dpi.h"
 #include "NewerFunctions.h"
-#include "TabletOptions.h"
+#include "TabletService.h"
 #include "Win32Peers.h"
 #include "WindowPeer.h"
-#include "vcl/backend/Peers.h"
+#include "vcl/contract/Peers.h"
 
 #include "rtl/Exception.h"
 

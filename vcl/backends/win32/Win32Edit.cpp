@@ -1,6 +1,6 @@
 #include "ChildWindow.h"
 #include "Win32Peers.h"
-#include "vcl/backend/Peers.h"
+#include "vcl/contract/Peers.h"
 
 #include <commctrl.h>
 

@@ -1,7 +1,7 @@
 #include "ChildWindow.h"
 #include "TextInk.h"
 #include "Win32Peers.h"
-#include "vcl/backend/Peers.h"
+#include "vcl/contract/Peers.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "QtPeers.h"
 #include "QtString.h"
 #include "WidgetPeer.h"
-#include "vcl/backend/Peers.h"
+#include "vcl/contract/Peers.h"
 
 #include <QKeyEvent>
 #include <QPushButton>

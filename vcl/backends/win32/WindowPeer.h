@@ -5,7 +5,7 @@
 #include "Window.h"
 #include "WindowFont.h"
 
-#include "vcl/backend/Peers.h"
+#include "vcl/contract/Peers.h"
 
 // What a peer does with a window that it makes at once: its text, and the shared font for the
 // window's DPI.

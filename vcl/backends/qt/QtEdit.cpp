@@ -2,7 +2,7 @@
 #include "QtPeers.h"
 #include "QtString.h"
 #include "WidgetPeer.h"
-#include "vcl/backend/Peers.h"
+#include "vcl/contract/Peers.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "vcl/backend/Graphics.h"
+#include "vcl/contract/Graphics.h"
 
 #include <QFont>
 
