@@ -1,9 +1,9 @@
 // What std::terminate calls, in place of the compiler runtime's own handler of the same name. That
 // one names the exception's type in full, which brings the runtime's symbol demangler and the
 // formatted printing it uses into the program: some 70 KB of a program of 330. This one says what
-// the exception said, as that one does, and ends the program the same way. Only the Windows program,
-// where the runtime is linked in statically, has it: a definition of the program's own is taken
-// before the runtime's.
+// the exception said, as that one does, and ends the program the same way. Only the Windows
+// program, where the runtime is linked in statically, has it: a definition of the program's own is
+// taken before the runtime's.
 #include <cstdio>
 #include <cstdlib>
 #include <exception>

@@ -1,6 +1,6 @@
 #include "converter/Unit1.h"
-#include "vcl/EntryPoint.h"
 #include "vcl/Application.h"
+#include "vcl/EntryPoint.h"
 
 // Entry point: start the application object, create the window, run until it closes. Errors that
 // escape are shown once; the exit code is 0 whatever happened.

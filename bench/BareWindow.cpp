@@ -15,7 +15,8 @@ int main(int argc, char** argv) {
         auto* l = new QLabel(text, &window);
         l->setGeometry(x, y, w, h);
     };
-    label(QStringLiteral("Введите цену в долларах, курс и щелкните по кнопке персчет"), 48, 32, 322, 13);
+    label(QStringLiteral("Введите цену в долларах, курс и щелкните по кнопке персчет"), 48, 32, 322,
+          13);
     label(QStringLiteral("Цена ($)"), 48, 96, 43, 13);
     label(QStringLiteral("Курс (руб/$)"), 48, 136, 63, 13);
     label(QString(), 48, 184, 321, 57);

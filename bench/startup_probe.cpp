@@ -61,7 +61,8 @@ long residentKib(pid_t pid) {
 bool nextEvent(Display* display, XEvent& event, int timeoutMs) {
     const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
     while (XPending(display) == 0) {
-        const int left = static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count());
+        const int left = static_cast<int>(
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count());
         if (left <= 0) {
             return false;
         }
@@ -107,7 +108,9 @@ public:
     pid_t pid() const { return pid_; }
     // The processor time, user and system, that it used in all its threads, once collected.
     double cpuMilliseconds() const {
-        const auto ms = [](const timeval& time) { return time.tv_sec * 1000.0 + time.tv_usec / 1000.0; };
+        const auto ms = [](const timeval& time) {
+            return time.tv_sec * 1000.0 + time.tv_usec / 1000.0;
+        };
         return ms(usage_.ru_utime) + ms(usage_.ru_stime);
     }
 
@@ -196,7 +199,9 @@ Run measure(Display* display, int damageEvent, const std::vector<char*>& command
 
 // Windows come and go while they are watched (the toolkit makes short-lived helpers): an error
 // about one that is gone already is no reason to stop.
-int ignoreErrors(Display*, XErrorEvent*) { return 0; }
+int ignoreErrors(Display*, XErrorEvent*) {
+    return 0;
+}
 
 } // namespace
 
@@ -248,7 +253,8 @@ int main(int argc, char** argv) {
                 return 1;
             }
             if (round >= warmup) {
-                std::printf("%zu %.2f %.2f %ld %.1f\n", index, run.mapped, run.painted, run.rss, run.cpu);
+                std::printf("%zu %.2f %.2f %ld %.1f\n", index, run.mapped, run.painted, run.rss,
+                            run.cpu);
                 std::fflush(stdout);
             }
         }

@@ -13,7 +13,8 @@ Extended fromBinary(Binary value) {
     static_assert(std::numeric_limits<Binary>::is_iec559 && sizeof(Binary) == sizeof(Bits));
     const auto bits = std::bit_cast<Bits>(value);
     const bool negative = (bits >> (sizeof(Bits) * 8 - 1)) != 0;
-    const int biasedExponent = static_cast<int>((bits >> fractionBits) & ((Bits(1) << (sizeof(Bits) * 8 - 1 - fractionBits)) - 1));
+    const int biasedExponent = static_cast<int>(
+        (bits >> fractionBits) & ((Bits(1) << (sizeof(Bits) * 8 - 1 - fractionBits)) - 1));
     const std::uint64_t fraction = bits & ((Bits(1) << fractionBits) - 1);
     constexpr int maxBiasedExponent = 2 * exponentBias + 1;
     if (biasedExponent == maxBiasedExponent) {

@@ -26,8 +26,7 @@ public:
     Extended(float value);
     Extended(double value);
     template <std::integral Integer>
-    constexpr Extended(Integer value)
-        : Extended(value < 0, magnitude(value), 0) {}
+    constexpr Extended(Integer value) : Extended(value < 0, magnitude(value), 0) {}
 
     // ±significand * 2^exponent, which must be representable exactly (as every value that the
     // runtime's conversions round to is).
@@ -71,8 +70,7 @@ private:
     enum class Kind : std::uint8_t { Finite, Infinite, NaN };
     static constexpr std::uint64_t topBit = std::uint64_t(1) << (SignificandBits - 1);
 
-    template <std::integral Integer>
-    static constexpr std::uint64_t magnitude(Integer value) {
+    template <std::integral Integer> static constexpr std::uint64_t magnitude(Integer value) {
         // Two's complement negation in unsigned arithmetic: no overflow for the most negative.
         const auto bits = static_cast<std::uint64_t>(value);
         return value < 0 ? ~bits + 1 : bits;

@@ -41,7 +41,8 @@ bool isDigit(char16_t c) {
 }
 
 [[noreturn]] void outOfRange(const UnicodeString& text) {
-    throw EConvertError(UnicodeString(u"Значение «") + QuotedValue(text) + u"» вне допустимого диапазона");
+    throw EConvertError(UnicodeString(u"Значение «") + QuotedValue(text) +
+                        u"» вне допустимого диапазона");
 }
 
 DecimalNumber parse(const UnicodeString& text) {

@@ -17,6 +17,8 @@ struct HINSTANCE__;
 #else
 #define VCL_ENTRY_POINT                                                                            \
     static int vclProgramBody();                                                                   \
-    int main() { return RunProgram(vclProgramBody); }                                              \
+    int main() {                                                                                   \
+        return RunProgram(vclProgramBody);                                                         \
+    }                                                                                              \
     static int vclProgramBody()
 #endif

@@ -41,8 +41,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     const DWORD style = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
     RECT frame{0, 0, scaled(390), scaled(344)};
     AdjustWindowRectEx(&frame, style, FALSE, WS_EX_CONTROLPARENT);
-    HWND window = CreateWindowExW(WS_EX_CONTROLPARENT, windowClass.lpszClassName, L"Конвертер", style,
-                                  CW_USEDEFAULT, CW_USEDEFAULT, frame.right - frame.left,
+    HWND window = CreateWindowExW(WS_EX_CONTROLPARENT, windowClass.lpszClassName, L"Конвертер",
+                                  style, CW_USEDEFAULT, CW_USEDEFAULT, frame.right - frame.left,
                                   frame.bottom - frame.top, nullptr, nullptr, instance, nullptr);
     HFONT font = CreateFontW(scaled(-11), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
                              OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY,
@@ -64,8 +64,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
         {L"STATIC", L"", SS_LEFT | SS_NOPREFIX, 0, 48, 184, 321, 57},
         {L"STATIC", L"Курс (руб/$)", label, 0, 48, 136, 63, 13},
         {L"STATIC", L"Цена ($)", label, 0, 48, 96, 43, 13},
-        {L"STATIC", L"Введите цену в долларах, курс и щелкните по кнопке персчет", label, 0, 48,
-         32, 322, 13},
+        {L"STATIC", L"Введите цену в долларах, курс и щелкните по кнопке персчет", label, 0, 48, 32,
+         322, 13},
     };
     for (const Control& child : children) {
         HWND hwnd = CreateWindowExW(child.extendedStyle, child.windowClass, child.text,

@@ -48,7 +48,9 @@ protected:
         form->Show([this] { ++arranged; });
     }
     int arranged = 0;
-    std::vector<VisualPeer*> peers() const { return {form.get(), label.get(), edit.get(), button.get()}; }
+    std::vector<VisualPeer*> peers() const {
+        return {form.get(), label.get(), edit.get(), button.get()};
+    }
 };
 
 TEST_F(Contract, EveryPeerGivesBackItsTextAsItWasSetBeforeAndAfterTheWindowIsShown) {

@@ -1,6 +1,6 @@
-// oracle_lines TABLE OUTPUT: writes to OUTPUT, for each line of TABLE, what this build makes of it: for a
-// separator, a price and a rate (separated by tabs) the result line of the conversion command or
-// its error; for a separator and one text, the 64-bit value the text reads as. tests/oracle
+// oracle_lines TABLE OUTPUT: writes to OUTPUT, for each line of TABLE, what this build makes of it:
+// for a separator, a price and a rate (separated by tabs) the result line of the conversion command
+// or its error; for a separator and one text, the 64-bit value the text reads as. tests/oracle
 // compares them with exact arithmetic. Texts are written with \uXXXX for anything but printable
 // ASCII and \\ for a backslash. In an error message the quoted text reads <price>, <rate> or
 // <text>, so that the check needs no knowledge of how messages quote.
@@ -21,7 +21,8 @@ namespace {
 std::u16string unescaped(const std::string& field) {
     std::u16string out;
     for (std::size_t i = 0; i < field.size(); ++i) {
-        if (field[i] == '\\' && i + 1 < field.size() && field[i + 1] == 'u' && i + 5 < field.size()) {
+        if (field[i] == '\\' && i + 1 < field.size() && field[i + 1] == 'u' &&
+            i + 5 < field.size()) {
             out += static_cast<char16_t>(std::stoul(field.substr(i + 2, 4), nullptr, 16));
             i += 5;
         } else if (field[i] == '\\' && i + 1 < field.size()) {

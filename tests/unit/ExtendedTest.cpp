@@ -27,7 +27,7 @@ TEST(Extended, HoldsFloatsDoublesAndIntegersExactlyWithTheLeadingBitUp) {
     expectParts(1.0f, {false, top, -63});
     expectParts(-2.5, {true, top | (top >> 2), -62});
     expectParts(FLT_MAX, {false, 0xFFFFFF0000000000, 128 - 64});
-    expectParts(std::ldexp(1.0f, -149), {false, top, -149 - 63});   // a subnormal float
+    expectParts(std::ldexp(1.0f, -149), {false, top, -149 - 63});  // a subnormal float
     expectParts(std::ldexp(1.0, -1074), {false, top, -1074 - 63}); // a subnormal double
     expectParts(DBL_MAX, {false, 0xFFFFFFFFFFFFF800, 1024 - 64});
     expectParts(std::numeric_limits<std::int64_t>::min(), {true, top, 0});

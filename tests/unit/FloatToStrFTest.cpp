@@ -23,8 +23,7 @@ void expectAll(const Formatted* begin, const Formatted* end) {
     for (auto c = begin; c != end; ++c) {
         EXPECT_EQ(FloatToStrF(c->value, ffGeneral, c->precision, c->digits).Units(),
                   std::u16string(c->expected))
-            << "case " << (c - begin) << " precision " << c->precision << " digits "
-            << c->digits;
+            << "case " << (c - begin) << " precision " << c->precision << " digits " << c->digits;
     }
 }
 
@@ -78,22 +77,16 @@ TEST(FloatToStrF, RoundsTheExactBinaryValueHalfAwayFromZero) {
 TEST(FloatToStrF, UsesTheConfiguredSeparatorOnlyBeforeAFraction) {
     DecimalSeparator separator(u',');
     const Formatted cases[] = {
-        {0.5, 7, 2, u"0,5"},
-        {1234.25, 7, 2, u"1234,25"},
-        {12345678, 7, 2, u"1,234568E+07"},
-        {1000000, 7, 2, u"1000000"},
-        {0.00002, 7, 2, u"0,00002"},
+        {0.5, 7, 2, u"0,5"},         {1234.25, 7, 2, u"1234,25"}, {12345678, 7, 2, u"1,234568E+07"},
+        {1000000, 7, 2, u"1000000"}, {0.00002, 7, 2, u"0,00002"},
     };
     expectAll(std::begin(cases), std::end(cases));
 }
 
 TEST(FloatToStrF, NonFiniteValues) {
-    EXPECT_EQ(FloatToStrF(Extended::Infinity(), ffGeneral, 7, 2),
-              UnicodeString(u"INF"));
-    EXPECT_EQ(FloatToStrF(Extended::Infinity(true), ffGeneral, 7, 2),
-              UnicodeString(u"-INF"));
-    EXPECT_EQ(FloatToStrF(Extended::NaN(), ffGeneral, 7, 2),
-              UnicodeString(u"NAN"));
+    EXPECT_EQ(FloatToStrF(Extended::Infinity(), ffGeneral, 7, 2), UnicodeString(u"INF"));
+    EXPECT_EQ(FloatToStrF(Extended::Infinity(true), ffGeneral, 7, 2), UnicodeString(u"-INF"));
+    EXPECT_EQ(FloatToStrF(Extended::NaN(), ffGeneral, 7, 2), UnicodeString(u"NAN"));
 }
 
 TEST(FloatToStrF, KeepsPrecisionAndDigitsInTheirRanges) {

@@ -44,13 +44,13 @@ TEST(SingleArithmetic, ProductRoundsOnceBelowTheNormalRange) {
         float a, b, expected;
     };
     const Case cases[] = {
-        {tiny, tiny, 0.0f},                                   // 2^-150: halfway to zero, even
-        {tiny, 1.5f * tiny, smallest},                        // above halfway
-        {tiny, 3 * tiny, 2 * smallest},                       // 1.5 units: a tie, to even
-        {tiny, 5 * tiny, 2 * smallest},                       // 2.5 units: a tie, to even
-        {smallest, std::ldexp(1.0f, 23), FLT_MIN},            // a subnormal factor
-        {FLT_MIN, 1.0f - FLT_EPSILON, FLT_MIN - smallest},    // exact, into the subnormals
-        {FLT_MIN, 1.0f - FLT_EPSILON / 2, FLT_MIN},           // a tie, to the even FLT_MIN
+        {tiny, tiny, 0.0f},                                // 2^-150: halfway to zero, even
+        {tiny, 1.5f * tiny, smallest},                     // above halfway
+        {tiny, 3 * tiny, 2 * smallest},                    // 1.5 units: a tie, to even
+        {tiny, 5 * tiny, 2 * smallest},                    // 2.5 units: a tie, to even
+        {smallest, std::ldexp(1.0f, 23), FLT_MIN},         // a subnormal factor
+        {FLT_MIN, 1.0f - FLT_EPSILON, FLT_MIN - smallest}, // exact, into the subnormals
+        {FLT_MIN, 1.0f - FLT_EPSILON / 2, FLT_MIN},        // a tie, to the even FLT_MIN
         {std::ldexp(1.0f, -100), std::ldexp(1.0f, -100), 0.0f},
         {FLT_MAX, 1, FLT_MAX},
         {FLT_MAX, -1, -FLT_MAX},

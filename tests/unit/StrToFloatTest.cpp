@@ -146,5 +146,4 @@ TEST(StrToFloat, RoundsExactlyAtExtendedMidpoints) {
     EXPECT_EQ(StrToFloat(half + std::u16string(20000, u'0') + u"1"), next);
 }
 
-
 } // namespace

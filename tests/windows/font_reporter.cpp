@@ -109,8 +109,8 @@ BOOL CALLBACK describeControl(HWND control, LPARAM data) {
 
 } // namespace
 
-extern "C" __declspec(dllexport) LRESULT CALLBACK ReportFonts(int code, WPARAM removal,
-                                                               LPARAM data) {
+extern "C" __declspec(dllexport) LRESULT CALLBACK
+    ReportFonts(int code, WPARAM removal, LPARAM data) {
     static const UINT request = RegisterWindowMessageW(L"ConverterTestsFontReport");
     auto* message = reinterpret_cast<MSG*>(data);
     if (code == HC_ACTION && removal == PM_REMOVE && message->message == request) {

@@ -72,7 +72,8 @@ std::map<HWND, std::wstring> fontReport;
 LRESULT CALLBACK receiveReport(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_COPYDATA) {
         const auto* copy = reinterpret_cast<const COPYDATASTRUCT*>(lParam);
-        std::wstring text(static_cast<const wchar_t*>(copy->lpData), copy->cbData / sizeof(wchar_t));
+        std::wstring text(static_cast<const wchar_t*>(copy->lpData),
+                          copy->cbData / sizeof(wchar_t));
         for (std::size_t start = 0, end; (end = text.find(L'\n', start)) != std::wstring::npos;
              start = end + 1) {
             const std::wstring line = text.substr(start, end - start);
@@ -94,10 +95,9 @@ bool readFonts(HWND main, DWORD thread, int newDpi) {
     std::wstring library = path;
     library = library.substr(0, library.find_last_of(L"\\/") + 1) + L"font_reporter.dll";
     HMODULE module = LoadLibraryW(library.c_str());
-    const auto hook = module != nullptr
-                          ? reinterpret_cast<HOOKPROC>(reinterpret_cast<void*>(
-                                GetProcAddress(module, "ReportFonts")))
-                          : nullptr;
+    const auto hook = module != nullptr ? reinterpret_cast<HOOKPROC>(reinterpret_cast<void*>(
+                                              GetProcAddress(module, "ReportFonts")))
+                                        : nullptr;
     if (hook == nullptr) {
         return false;
     }

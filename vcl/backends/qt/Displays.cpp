@@ -74,7 +74,8 @@ std::string LostDisplaysMessage(const DisplayChoice& choice) {
     if (displays.size() == 1) {
         return "не удалось открыть окно: нет связи с дисплеем " + described(displays[0]);
     }
-    std::string message = "не удалось открыть окно: нет связи ни с дисплеем " + described(displays[0]);
+    std::string message =
+        "не удалось открыть окно: нет связи ни с дисплеем " + described(displays[0]);
     for (std::size_t i = 1; i < displays.size(); ++i) {
         message += ", ни с дисплеем " + described(displays[i]);
     }

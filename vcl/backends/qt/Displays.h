@@ -12,9 +12,9 @@ struct DisplayServer {
 };
 
 struct DisplayChoice {
-    bool needsDisplay = true;      // false for platforms such as offscreen
+    bool needsDisplay = true;            // false for platforms such as offscreen
     std::vector<DisplayServer> displays; // in the order they are tried; an X one only with a name
-    bool xAskedFor = false;        // the X platform is asked for by name
+    bool xAskedFor = false;              // the X platform is asked for by name
 };
 
 DisplayChoice ChooseDisplays();

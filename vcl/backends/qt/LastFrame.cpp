@@ -1,16 +1,16 @@
 #include "LastFrame.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QEventLoop>
-#include <QApplication>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <QtGlobal>
 
-// Qt's Wayland client before 6.5 frees a window's pending frame callback twice when the window hides
-// just as the compositor answers that frame: the answer is handled in a thread of its own, which
-// frees the callback without the lock that hiding takes, and libwayland aborts the process
+// Qt's Wayland client before 6.5 frees a window's pending frame callback twice when the window
+// hides just as the compositor answers that frame: the answer is handled in a thread of its own,
+// which frees the callback without the lock that hiding takes, and libwayland aborts the process
 // ("wl_proxy_unref: Assertion `proxy->refcount > 0' failed"). A window hides when it closes, and a
 // message box when it is answered, both right after a key or click has repainted them, so the
 // answer to that frame is often on its way. Qt 6.5 took the lock in both places.

@@ -23,7 +23,8 @@ void EndOnTerminationRequest() {
     if (requests[0] != -1 || pipe2(requests, O_CLOEXEC | O_NONBLOCK) != 0) {
         return;
     }
-    auto* notifier = new QSocketNotifier(requests[0], QSocketNotifier::Read, QCoreApplication::instance());
+    auto* notifier =
+        new QSocketNotifier(requests[0], QSocketNotifier::Read, QCoreApplication::instance());
     QObject::connect(notifier, &QSocketNotifier::activated, [] { QCoreApplication::quit(); });
     struct sigaction action = {};
     action.sa_handler = noteRequest;

@@ -30,9 +30,10 @@ int ScaleFontHeight(int height, int dpi) {
 }
 
 Font CreateNativeFont(const TFont& font, int dpi) {
-    return Font(CreateFontW(
-        ScaleFontHeight(font.Height, dpi), 0, 0, 0, font.Style.Contains(fsBold) ? FW_BOLD : FW_NORMAL,
-        font.Style.Contains(fsItalic), font.Style.Contains(fsUnderline),
-        font.Style.Contains(fsStrikeOut), DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-        CLEARTYPE_QUALITY, DEFAULT_PITCH | FF_DONTCARE, ToWide(font.Name).c_str()));
+    return Font(CreateFontW(ScaleFontHeight(font.Height, dpi), 0, 0, 0,
+                            font.Style.Contains(fsBold) ? FW_BOLD : FW_NORMAL,
+                            font.Style.Contains(fsItalic), font.Style.Contains(fsUnderline),
+                            font.Style.Contains(fsStrikeOut), DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                            CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
+                            ToWide(font.Name).c_str()));
 }

@@ -48,7 +48,8 @@ SIZE InkedTextSize(HFONT font, const std::wstring& text) {
         DrawTextW(screen.Get(), text.c_str(), static_cast<int>(text.size()), &line,
                   DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX | DT_LEFT);
         GetTextMetricsW(screen.Get(), &metrics);
-        size = SIZE{line.right - line.left, std::max<LONG>(line.bottom - line.top, metrics.tmHeight)};
+        size =
+            SIZE{line.right - line.left, std::max<LONG>(line.bottom - line.top, metrics.tmHeight)};
     }
     // The ink, black on white, with the font's own smoothing, as the control will draw it.
     const int width = static_cast<int>(size.cx + metrics.tmMaxCharWidth) + 2 * margin;

@@ -61,8 +61,9 @@ LRESULT Window::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT Window::Default(UINT message, WPARAM wParam, LPARAM lParam) const noexcept {
-    return classProcedure_ != nullptr ? CallWindowProcW(classProcedure_, hwnd_, message, wParam, lParam)
-                                      : DefWindowProcW(hwnd_, message, wParam, lParam);
+    return classProcedure_ != nullptr
+               ? CallWindowProcW(classProcedure_, hwnd_, message, wParam, lParam)
+               : DefWindowProcW(hwnd_, message, wParam, lParam);
 }
 
 LRESULT Window::dispatch(Window* window, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
@@ -97,8 +98,8 @@ LRESULT CALLBACK Window::subclassProcedure(HWND hwnd, UINT message, WPARAM wPara
                                            LPARAM lParam) noexcept {
     Window* window = FromHandle(hwnd);
     if (window == nullptr) { // no object behind it any more: what its class does
-        return CallWindowProcW(reinterpret_cast<WNDPROC>(GetClassLongPtrW(hwnd, GCLP_WNDPROC)), hwnd,
-                               message, wParam, lParam);
+        return CallWindowProcW(reinterpret_cast<WNDPROC>(GetClassLongPtrW(hwnd, GCLP_WNDPROC)),
+                               hwnd, message, wParam, lParam);
     }
     if (message == WM_NCDESTROY) { // destroyed with its parent: the object outlives it
         const WNDPROC classProcedure = window->classProcedure_;
