@@ -27,7 +27,7 @@ def control_ids(description, header):
 
 
 EDIT1, EDIT2, BUTTON1, BUTTON2 = control_ids(os.path.join(HERE, "..", "..", "converter", "Unit1.window"),
-                                             os.path.join(HERE, "..", "..", "vcl", "win32", "ControlIds.h"))
+                                             os.path.join(HERE, "..", "..", "vcl", "backends", "win32", "ControlIds.h"))
 
 
 def pair(field):
