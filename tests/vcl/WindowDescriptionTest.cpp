@@ -236,6 +236,10 @@ std::string text(const UnicodeString& value) {
     return value.ToUtf8();
 }
 
+std::string truth(bool on) {
+    return on ? "true" : "false";
+}
+
 std::string bound(bool handler) {
     return handler ? "bound" : "none";
 }
@@ -254,7 +258,7 @@ TEST(WindowDescription, EachPropertySetsAValueOtherThanTheOneItStartsWith) {
         {"TForm1", "TextHeight = 20", "20",
          [](const TForm1& f) { return std::to_string(f.TextHeight); }},
         {"TForm1", "OldCreateOrder = true", "true",
-         [](const TForm1& f) { return std::string(f.OldCreateOrder ? "true" : "false"); }},
+         [](const TForm1& f) { return truth(f.OldCreateOrder); }},
         {"TForm1", "ClientWidth = 390", "390",
          [](const TForm1& f) { return std::to_string(f.ClientWidth()); }},
         {"TForm1", "ClientHeight = 344", "344",
@@ -281,13 +285,11 @@ TEST(WindowDescription, EachPropertySetsAValueOtherThanTheOneItStartsWith) {
          [](const TForm1& f) { return std::to_string(f.Edit1->Font().Height); }},
         {"TEdit", "Text = \"12\"", "12", [](const TForm1& f) { return text(f.Edit1->GetText()); }},
         {"TEdit", "NumbersOnly = true", "true",
-         [](const TForm1& f) { return std::string(f.Edit1->NumbersOnly ? "true" : "false"); }},
+         [](const TForm1& f) { return truth(f.Edit1->NumbersOnly); }},
         {"TEdit", "TabOrder = 3", "3",
          [](const TForm1& f) { return std::to_string(f.Edit1->TabOrder()); }},
         {"TEdit", "Touch.ParentTabletOptions = false", "false",
-         [](const TForm1& f) {
-             return std::string(f.Edit1->Touch.ParentTabletOptions ? "true" : "false");
-         }},
+         [](const TForm1& f) { return truth(f.Edit1->Touch.ParentTabletOptions); }},
         {"TEdit", "Touch.TabletOptions = [toFlicks]", "[toFlicks]",
          [](const TForm1& f) { return nameOf(f.Edit1->Touch.TabletOptions); }},
         {"TEdit", "OnKeyPress = Edit1KeyPress", "bound",
@@ -295,7 +297,7 @@ TEST(WindowDescription, EachPropertySetsAValueOtherThanTheOneItStartsWith) {
         {"TLabel", "Caption = \"abc\"", "abc",
          [](const TForm1& f) { return text(f.Label1->GetText()); }},
         {"TLabel", "AutoSize = false", "false",
-         [](const TForm1& f) { return std::string(f.Label1->AutoSize() ? "true" : "false"); }},
+         [](const TForm1& f) { return truth(f.Label1->AutoSize()); }},
         {"TLabel", "Font.Color = clBtnFace", "clBtnFace",
          [](const TForm1& f) { return nameOf(f.Label1->Font().Color); }},
         {"TButton", "Caption = \"Пересчет\"", "Пересчет",
