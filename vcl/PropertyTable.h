@@ -40,17 +40,13 @@ struct SetOfType {
     std::span<const char* const> names;
     void (*set)(TComponent&, std::uint64_t members);
 };
-struct NotifyEventType {
-    void (*set)(TComponent&, TNotifyEvent);
-};
-struct KeyPressEventType {
-    void (*set)(TComponent&, TKeyPressEvent);
-};
+// An event: the value names one of the form's published methods, whose signature must fit it.
+template <class Event> struct EventType { void (*set)(TComponent&, Event); };
 // A property of the base class that this class does not have: a description may not set it.
 struct AbsentType {};
 
 using PropertyType = std::variant<IntegerType, StringType, BooleanType, OneOfType, SetOfType,
-                                  NotifyEventType, KeyPressEventType, AbsentType>;
+                                  EventType<TNotifyEvent>, EventType<TKeyPressEvent>, AbsentType>;
 
 struct PropertyRow {
     const char* name;
@@ -136,18 +132,20 @@ template <class C, class Base> struct PropertiesOf {
     }
     template <void (*set)(C&, TNotifyEvent)>
     static constexpr PropertyRow NotifyEvent(const char* name) {
-        return {name, NotifyEventType{[](TComponent& c, TNotifyEvent handler) {
-                    set(self(c), std::move(handler));
-                }}};
+        return event<TNotifyEvent, set>(name);
     }
     template <void (*set)(C&, TKeyPressEvent)>
     static constexpr PropertyRow KeyPressEvent(const char* name) {
-        return {name, KeyPressEventType{[](TComponent& c, TKeyPressEvent handler) {
-                    set(self(c), std::move(handler));
-                }}};
+        return event<TKeyPressEvent, set>(name);
     }
     static constexpr PropertyRow Absent(const char* name) { return {name, AbsentType{}}; }
 
 private:
     static C& self(TComponent& component) { return static_cast<C&>(component); }
+
+    template <class Event, void (*set)(C&, Event)>
+    static constexpr PropertyRow event(const char* name) {
+        return {name, EventType<Event>{
+                          [](TComponent& c, Event handler) { set(self(c), std::move(handler)); }}};
+    }
 };

@@ -2,8 +2,10 @@
 
 #include "Events.h"
 
+#include <functional>
 #include <string>
 #include <type_traits>
+#include <variant>
 #include <vector>
 
 class TComponent;
@@ -18,11 +20,12 @@ struct TPublishedField {
     bool (*assign)(TForm& form, TComponent* control);
 };
 
+// A published method made into the event its signature fits, bound to the form it is called on.
+template <class Event> using TBindMethod = Event (*)(TForm& form);
+
 struct TPublishedMethod {
     std::string name;
-    // Exactly one of the two is set, after the method's signature.
-    TNotifyEvent (*notify)(TForm& form);
-    TKeyPressEvent (*keyPress)(TForm& form);
+    std::variant<TBindMethod<TNotifyEvent>, TBindMethod<TKeyPressEvent>> bind;
 };
 
 struct TPublished {
@@ -37,7 +40,6 @@ template <class C, class M> struct Member<M C::*> {
     using Class = C;
     using Type = M;
 };
-template <class> constexpr bool unsupported = false;
 } // namespace published_detail
 
 // An entry for a field holding a control: PublishedField<&TForm1::Edit1>("Edit1").
@@ -57,20 +59,10 @@ template <auto field> TPublishedField PublishedField(const char* name) {
 // An entry for a handler method: PublishedMethod<&TForm1::Button1Click>("Button1Click").
 template <auto method> TPublishedMethod PublishedMethod(const char* name) {
     using Form = typename published_detail::Member<decltype(method)>::Class;
-    using Signature = typename published_detail::Member<decltype(method)>::Type;
-    if constexpr (std::is_same_v<Signature, void(TObject*)>) {
-        return {name,
-                [](TForm& form) -> TNotifyEvent {
-                    Form* self = &static_cast<Form&>(form);
-                    return [self](TObject* sender) { (self->*method)(sender); };
-                },
-                nullptr};
-    } else if constexpr (std::is_same_v<Signature, void(TObject*, char16_t&)>) {
-        return {name, nullptr, [](TForm& form) -> TKeyPressEvent {
-                    Form* self = &static_cast<Form&>(form);
-                    return [self](TObject* sender, char16_t& key) { (self->*method)(sender, key); };
-                }};
-    } else {
-        static_assert(published_detail::unsupported<Signature>, "not an event handler's signature");
-    }
+    using Event = std::function<typename published_detail::Member<decltype(method)>::Type>;
+    static_assert(std::is_constructible_v<decltype(TPublishedMethod::bind), TBindMethod<Event>>,
+                  "not an event handler's signature");
+    return {name, TBindMethod<Event>([](TForm& form) {
+                return Event(std::bind_front(method, &static_cast<Form&>(form)));
+            })};
 }

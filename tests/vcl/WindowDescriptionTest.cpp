@@ -1,9 +1,14 @@
 #include "converter/Unit1.h"
 #include "tests/unit/Raised.h"
 #include "vcl/ReadError.h"
+#include "vcl/ValueNames.h"
 #include "vcl/description/FormReader.h"
 
 #include <gtest/gtest.h>
+
+#include <climits>
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -115,6 +120,9 @@ TEST(WindowDescription, EachPropertyTakesOnlyItsTypeOfValueAndOnlyWhereItsClassH
          u"строка 3: ожидается множество в квадратных скобках"},
         {"TEdit", "Touch.TabletOptions = [toFlicks, fsBold]",
          u"строка 3: недопустимый элемент множества «fsBold»"},
+        {"TButton", "OnClick = 5", u"строка 3: ожидается имя обработчика"},
+        {"TButton", "OnClick = \"Button1Click\"", u"строка 3: ожидается имя обработчика"},
+        {"TEdit", "OnKeyPress = [Edit1KeyPress]", u"строка 3: ожидается имя обработчика"},
         {"TEdit", "OnKeyPress = Button1Click",
          u"строка 3: обработчик «Button1Click» не подходит к событию: ожидается метод (TObject* "
          u"Sender, char16_t& Key)"},
@@ -125,6 +133,11 @@ TEST(WindowDescription, EachPropertyTakesOnlyItsTypeOfValueAndOnlyWhereItsClassH
         {"TLabel", "TabOrder = 0", u"строка 3: у класса TLabel нет свойства «TabOrder»"},
         {"TButton", "OnKeyPress = Edit1KeyPress",
          u"строка 3: у класса TButton нет свойства «OnKeyPress»"},
+        // Whether a value names a handler is its property's to say, not its name's: a button has
+        // no OnKeyPress to look Button9Click up for.
+        {"TButton", "OnKeyPress = Button9Click",
+         u"строка 3: у класса TButton нет свойства «OnKeyPress»"},
+        {"TLabel", "Caption = Button1Click", u"строка 3: ожидается текст в кавычках"},
         {"TLabel", "Font.Size = 8", u"строка 3: у класса TLabel нет свойства «Font.Size»"},
         // A value of the right type that the property refuses.
         {"TEdit", "TabOrder = -1", u"строка 3: порядок обхода не может быть отрицательным"},
@@ -198,6 +211,141 @@ TEST(WindowDescription, EachValueReachesItsControlAsTheValueItNames) {
     EXPECT_EQ(form.Button1->Height(), 30);
     EXPECT_TRUE(form.Button1->OnClick);
     EXPECT_FALSE(form.Button2->OnClick);
+}
+
+// The name a description writes for a value of an enumeration, or for a set of them.
+template <class E> std::string nameOf(E value) {
+    for (const auto& named : ValueNames<E>::values) {
+        if (named.value == value) {
+            return named.name;
+        }
+    }
+    return "?";
+}
+template <class E> std::string nameOf(TSet<E> members) {
+    std::string names;
+    for (const auto& named : ValueNames<E>::values) {
+        if (members.Contains(named.value)) {
+            names += (names.empty() ? "" : ", ") + std::string(named.name);
+        }
+    }
+    return "[" + names + "]";
+}
+
+std::string text(const UnicodeString& value) {
+    return value.ToUtf8();
+}
+
+std::string truth(bool on) {
+    return on ? "true" : "false";
+}
+
+std::string bound(bool handler) {
+    return handler ? "bound" : "none";
+}
+
+// Each value is one the form or the control does not have without it, so that a setter doing
+// nothing is seen. Left and Top of the form are left to the system (above); PixelsPerInch and
+// Font.Charset take one value only.
+TEST(WindowDescription, EachPropertySetsAValueOtherThanTheOneItStartsWith) {
+    struct Setting {
+        const char* className;
+        const char* property;
+        std::string expected;
+        std::string (*read)(const TForm1&);
+    };
+    const Setting cases[] = {
+        {"TForm1", "TextHeight = 20", "20",
+         [](const TForm1& f) { return std::to_string(f.TextHeight); }},
+        {"TForm1", "OldCreateOrder = true", "true",
+         [](const TForm1& f) { return truth(f.OldCreateOrder); }},
+        {"TForm1", "ClientWidth = 390", "390",
+         [](const TForm1& f) { return std::to_string(f.ClientWidth()); }},
+        {"TForm1", "ClientHeight = 344", "344",
+         [](const TForm1& f) { return std::to_string(f.ClientHeight()); }},
+        {"TForm1", "Color = clWindow", "clWindow", [](const TForm1& f) { return nameOf(f.Color); }},
+        {"TForm1", "Font.Name = \"Arial\"", "Arial",
+         [](const TForm1& f) { return text(f.Font().Name); }},
+        {"TForm1", "Font.Height = -16", "-16",
+         [](const TForm1& f) { return std::to_string(f.Font().Height); }},
+        {"TForm1", "Font.Color = clWindow", "clWindow",
+         [](const TForm1& f) { return nameOf(f.Font().Color); }},
+        {"TForm1", "Font.Style = [fsBold]", "[fsBold]",
+         [](const TForm1& f) { return nameOf(f.Font().Style); }},
+        {"TEdit", "Left = 208", "208",
+         [](const TForm1& f) { return std::to_string(f.Edit1->Left()); }},
+        {"TEdit", "Top = 93", "93", [](const TForm1& f) { return std::to_string(f.Edit1->Top()); }},
+        {"TEdit", "Width = 161", "161",
+         [](const TForm1& f) { return std::to_string(f.Edit1->Width()); }},
+        {"TEdit", "Height = 21", "21",
+         [](const TForm1& f) { return std::to_string(f.Edit1->Height()); }},
+        {"TEdit", "Font.Name = \"Arial\"", "Arial",
+         [](const TForm1& f) { return text(f.Edit1->Font().Name); }},
+        {"TEdit", "Font.Height = -16", "-16",
+         [](const TForm1& f) { return std::to_string(f.Edit1->Font().Height); }},
+        {"TEdit", "Text = \"12\"", "12", [](const TForm1& f) { return text(f.Edit1->GetText()); }},
+        {"TEdit", "NumbersOnly = true", "true",
+         [](const TForm1& f) { return truth(f.Edit1->NumbersOnly); }},
+        {"TEdit", "TabOrder = 3", "3",
+         [](const TForm1& f) { return std::to_string(f.Edit1->TabOrder()); }},
+        {"TEdit", "Touch.ParentTabletOptions = false", "false",
+         [](const TForm1& f) { return truth(f.Edit1->Touch.ParentTabletOptions); }},
+        {"TEdit", "Touch.TabletOptions = [toFlicks]", "[toFlicks]",
+         [](const TForm1& f) { return nameOf(f.Edit1->Touch.TabletOptions); }},
+        {"TEdit", "OnKeyPress = Edit1KeyPress", "bound",
+         [](const TForm1& f) { return bound(bool(f.Edit1->OnKeyPress)); }},
+        {"TLabel", "Caption = \"abc\"", "abc",
+         [](const TForm1& f) { return text(f.Label1->GetText()); }},
+        {"TLabel", "AutoSize = false", "false",
+         [](const TForm1& f) { return truth(f.Label1->AutoSize()); }},
+        {"TLabel", "Font.Color = clBtnFace", "clBtnFace",
+         [](const TForm1& f) { return nameOf(f.Label1->Font().Color); }},
+        {"TButton", "Caption = \"Пересчет\"", "Пересчет",
+         [](const TForm1& f) { return text(f.Button1->GetText()); }},
+        {"TButton", "OnClick = Button1Click", "bound",
+         [](const TForm1& f) { return bound(bool(f.Button1->OnClick)); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.className) + " " + c.property);
+        TForm1 without(nullptr);
+        ReadWindowDescription(without, TForm1::Published(), withProperty(c.className, ""), "TEST");
+        ASSERT_NE(c.read(without), c.expected) << "a value the form or control starts with";
+        TForm1 form(nullptr);
+        ReadWindowDescription(form, TForm1::Published(), withProperty(c.className, c.property),
+                              "TEST");
+        EXPECT_EQ(c.read(form), c.expected);
+    }
+}
+
+// Integers are those of int: its least and greatest are read, one beyond either is refused.
+TEST(WindowDescription, AnIntegerIsReadUpToTheBoundsOfIntAndNoFurther) {
+    struct Bound {
+        const char* written;
+        std::optional<int> read; // nothing: refused
+    };
+    const Bound cases[] = {
+        {"2147483647", INT_MAX},
+        {"2147483648", std::nullopt},
+        {"-2147483648", INT_MIN},
+        {"-2147483649", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.written);
+        TForm1 form(nullptr);
+        const auto raised = RaisedMessage<EReadError>([&] {
+            ReadWindowDescription(form, TForm1::Published(),
+                                  withProperty("TButton", std::string("Left = ") + c.written),
+                                  "TEST");
+        });
+        if (c.read) {
+            EXPECT_EQ(raised, std::nullopt);
+            EXPECT_EQ(form.Button1->Left(), *c.read);
+        } else {
+            EXPECT_EQ(
+                raised,
+                UnicodeString(u"Описание окна TEST, строка 3: число вне допустимого диапазона"));
+        }
+    }
 }
 
 // A caption's size follows from its text, its font and AutoSize together, in whatever order the

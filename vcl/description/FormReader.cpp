@@ -2,6 +2,7 @@
 
 #include "ApplyProperty.h"
 #include "ControlRegistry.h"
+#include "DescriptionError.h"
 #include "Parser.h"
 #include "PropertyValue.h"
 #include "vcl/Forms.h"
@@ -36,9 +37,9 @@ public:
 
     void Build(const Object& root) {
         if (root.className != published_.className) {
-            throw Lexer::LineError{root.line, u"описание окна класса «" + utf8(root.className) +
-                                                  u"», а ожидается «" + utf8(published_.className) +
-                                                  u"»"};
+            throw EDescriptionError(root.line, u"описание окна класса «" + utf8(root.className) +
+                                                   u"», а ожидается «" +
+                                                   utf8(published_.className) + u"»");
         }
         form_.SetName(utf8(root.name));
         form_.BeginLoading();
@@ -49,8 +50,8 @@ public:
         }
         for (const auto& field : published_.fields) {
             if (!assigned_.contains(field.name)) {
-                throw Lexer::LineError{root.line, u"поле «" + utf8(field.name) + u"» класса " +
-                                                      utf8(published_.className) + u" не описано"};
+                throw EDescriptionError(root.line, u"поле «" + utf8(field.name) + u"» класса " +
+                                                       utf8(published_.className) + u" не описано");
             }
         }
         for (TControl* control : created) {
@@ -65,25 +66,25 @@ private:
             std::find_if(published_.fields.begin(), published_.fields.end(),
                          [&](const TPublishedField& f) { return f.name == object.name; });
         if (field == published_.fields.end()) {
-            throw Lexer::LineError{object.line, u"у класса " + utf8(published_.className) +
-                                                    u" нет поля «" + utf8(object.name) + u"»"};
+            throw EDescriptionError(object.line, u"у класса " + utf8(published_.className) +
+                                                     u" нет поля «" + utf8(object.name) + u"»");
         }
         if (assigned_.contains(object.name)) {
-            throw Lexer::LineError{object.line,
-                                   u"элемент «" + utf8(object.name) + u"» описан дважды"};
+            throw EDescriptionError(object.line,
+                                    u"элемент «" + utf8(object.name) + u"» описан дважды");
         }
         TControl* control = CreateControl(object.className, &form_);
         if (control == nullptr) {
-            throw Lexer::LineError{object.line,
-                                   u"неизвестный класс «" + utf8(object.className) + u"»"};
+            throw EDescriptionError(object.line,
+                                    u"неизвестный класс «" + utf8(object.className) + u"»");
         }
         control->SetName(utf8(object.name));
         control->BeginLoading();
         control->SetParent(&form_);
         if (!field->assign(form_, control)) {
-            throw Lexer::LineError{object.line, u"поле «" + utf8(object.name) +
-                                                    u"» не может хранить " +
-                                                    utf8(object.className)};
+            throw EDescriptionError(object.line, u"поле «" + utf8(object.name) +
+                                                     u"» не может хранить " +
+                                                     utf8(object.className));
         }
         assigned_.insert(object.name);
         apply(*control, object);
@@ -94,47 +95,33 @@ private:
         std::set<std::string> seen;
         for (const auto& property : object.properties) {
             if (!seen.insert(property.name).second) {
-                throw Lexer::LineError{property.line,
-                                       u"свойство «" + utf8(property.name) + u"» задано дважды"};
+                throw EDescriptionError(property.line,
+                                        u"свойство «" + utf8(property.name) + u"» задано дважды");
             }
             try {
-                if (!ApplyProperty(component, property.name, valueOf(property))) {
+                if (!ApplyProperty(component, property.name, written(property), form_,
+                                   published_)) {
                     throw EReadError(u"у класса " + utf8(object.className) + u" нет свойства «" +
                                      utf8(property.name) + u"»");
                 }
             } catch (const EReadError& error) {
-                throw Lexer::LineError{property.line, error.Message};
+                throw EDescriptionError(property.line, error.Message);
             }
         }
     }
 
-    TPropertyValue valueOf(const Property& property) {
+    // The value as written; what it stands for is the property's to say.
+    static TPropertyValue written(const Property& property) {
         const Token& token = property.value;
-        if (token.kind == Token::Kind::Symbol) { // a set
-            return TPropertyValue::Set(property.setMembers);
-        }
-        if (property.name.starts_with("On")) {
-            if (token.kind != Token::Kind::Identifier) {
-                throw EReadError(u"ожидается имя обработчика");
-            }
-            const auto method =
-                std::find_if(published_.methods.begin(), published_.methods.end(),
-                             [&](const TPublishedMethod& m) { return m.name == token.text; });
-            if (method == published_.methods.end()) {
-                throw EReadError(u"у класса " + utf8(published_.className) + u" нет обработчика «" +
-                                 utf8(token.text) + u"»");
-            }
-            return TPropertyValue::Handler(
-                token.text, method->notify ? method->notify(form_) : TNotifyEvent(),
-                method->keyPress ? method->keyPress(form_) : TKeyPressEvent());
-        }
         switch (token.kind) {
+        case Token::Kind::Symbol: // a set
+            return TPropertyValue(property.setMembers);
         case Token::Kind::Integer:
-            return TPropertyValue::Integer(std::stoll(token.text));
+            return TPropertyValue(std::stoll(token.text));
         case Token::Kind::String:
-            return TPropertyValue::String(utf8(token.text));
+            return TPropertyValue(utf8(token.text));
         default:
-            return TPropertyValue::Identifier(token.text);
+            return TPropertyValue(TPropertyValue::Name{token.text});
         }
     }
 
@@ -143,15 +130,21 @@ private:
     std::set<std::string> assigned_;
 };
 
+EReadError located(const std::string& resourceName, int line, const UnicodeString& message) {
+    return EReadError(u"Описание окна " + utf8(resourceName) + u", строка " +
+                      utf8(std::to_string(line)) + u": " + message);
+}
+
 } // namespace
 
 void ReadWindowDescription(TForm& form, const TPublished& published, const std::string& text,
                            const std::string& resourceName) {
     try {
         Builder(form, published).Build(ParseWindowDescription(text));
-    } catch (const Lexer::LineError& error) {
-        throw EReadError(u"Описание окна " + utf8(resourceName) + u", строка " +
-                         utf8(std::to_string(error.line)) + u": " + error.message);
+    } catch (const ESyntaxError& error) {
+        throw located(resourceName, error.Line, error.Message);
+    } catch (const EDescriptionError& error) {
+        throw located(resourceName, error.Line, error.Message);
     }
 }
 

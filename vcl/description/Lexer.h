@@ -1,9 +1,18 @@
 #pragma once
 
+#include "rtl/Exception.h"
 #include "rtl/UnicodeString.h"
 
 #include <cctype>
 #include <string>
+
+// Text that is not a window description's, at the line it is on.
+class ESyntaxError : public Exception {
+public:
+    ESyntaxError(int line, const UnicodeString& message) : Exception(message), Line(line) {}
+
+    int Line;
+};
 
 // The words of a window description: names, integers, texts in double quotes, the symbols
 // { } = [ ] , and the end. Blanks and # comments to the end of the line are skipped.
@@ -52,12 +61,9 @@ public:
         fail(u"непонятный символ «" + UnicodeString::FromUtf8(text_.substr(pos_, 1)) + u"»");
     }
 
-    [[noreturn]] void fail(const UnicodeString& message) const { throw LineError{line_, message}; }
-
-    struct LineError {
-        int line;
-        UnicodeString message;
-    };
+    [[noreturn]] void fail(const UnicodeString& message) const {
+        throw ESyntaxError(line_, message);
+    }
 
 private:
     void skipBlanksAndComments() {

@@ -19,7 +19,7 @@ private:
 
     Token expect(Token::Kind kind, const char* symbol, const char16_t* what) {
         if (current_.kind != kind || (symbol != nullptr && current_.text != symbol)) {
-            throw Lexer::LineError{current_.line, UnicodeString(u"ожидается ") + what};
+            throw ESyntaxError(current_.line, UnicodeString(u"ожидается ") + what);
         }
         Token token = current_;
         advance();
@@ -46,9 +46,8 @@ private:
             } else if (mayHoldControls) {
                 object.children.push_back(parseObject(head, false));
             } else {
-                throw Lexer::LineError{head.line, u"элемент «" +
-                                                      UnicodeString::FromUtf8(object.name) +
-                                                      u"» не может содержать другие элементы"};
+                throw ESyntaxError(head.line, u"элемент «" + UnicodeString::FromUtf8(object.name) +
+                                                  u"» не может содержать другие элементы");
             }
         }
         advance();
@@ -65,14 +64,14 @@ private:
                 if (current_.kind == Token::Kind::Symbol && current_.text == ",") {
                     advance();
                 } else if (!(current_.kind == Token::Kind::Symbol && current_.text == "]")) {
-                    throw Lexer::LineError{current_.line, u"ожидается «,» или «]»"};
+                    throw ESyntaxError(current_.line, u"ожидается «,» или «]»");
                 }
             }
             advance();
             return property;
         }
         if (current_.kind == Token::Kind::Symbol || current_.kind == Token::Kind::End) {
-            throw Lexer::LineError{current_.line, u"ожидается значение свойства"};
+            throw ESyntaxError(current_.line, u"ожидается значение свойства");
         }
         advance();
         return property;

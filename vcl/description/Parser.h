@@ -21,5 +21,5 @@ struct Object {
     std::vector<Object> children;
 };
 
-// Reads a whole description: one form holding controls. Raises Lexer::LineError.
+// Reads a whole description: one form holding controls. Raises ESyntaxError.
 Object ParseWindowDescription(const std::string& text);

@@ -5,10 +5,6 @@
 
 namespace {
 
-[[noreturn]] void wrongKind(const char* expected) {
-    throw EReadError(UnicodeString(u"ожидается ") + UnicodeString::FromUtf8(expected));
-}
-
 // The index of name among the allowed names; allowed.size() when it is none of them.
 std::size_t indexOf(const std::string& name, std::span<const char* const> allowed) {
     return static_cast<std::size_t>(
@@ -18,59 +14,24 @@ std::size_t indexOf(const std::string& name, std::span<const char* const> allowe
 
 } // namespace
 
-TPropertyValue TPropertyValue::Integer(long long value) {
-    TPropertyValue v;
-    v.kind_ = Kind::Integer;
-    v.integer_ = value;
-    return v;
-}
-
-TPropertyValue TPropertyValue::String(const UnicodeString& value) {
-    TPropertyValue v;
-    v.kind_ = Kind::String;
-    v.string_ = value;
-    return v;
-}
-
-TPropertyValue TPropertyValue::Identifier(const std::string& value) {
-    TPropertyValue v;
-    v.kind_ = Kind::Identifier;
-    v.identifier_ = value;
-    return v;
-}
-
-TPropertyValue TPropertyValue::Set(std::vector<std::string> members) {
-    TPropertyValue v;
-    v.kind_ = Kind::Set;
-    v.set_ = std::move(members);
-    return v;
-}
-
-TPropertyValue TPropertyValue::Handler(const std::string& name, TNotifyEvent notify,
-                                       TKeyPressEvent keyPress) {
-    TPropertyValue v;
-    v.kind_ = Kind::Handler;
-    v.identifier_ = name;
-    v.notify_ = std::move(notify);
-    v.keyPress_ = std::move(keyPress);
-    return v;
+template <class T> const T& TPropertyValue::as(const char16_t* expected) const {
+    const T* value = std::get_if<T>(&value_);
+    if (value == nullptr) {
+        throw EReadError(UnicodeString(u"ожидается ") + expected);
+    }
+    return *value;
 }
 
 int TPropertyValue::AsInteger() const {
-    if (kind_ != Kind::Integer) {
-        wrongKind("целое число");
-    }
-    if (integer_ < INT_MIN || integer_ > INT_MAX) {
+    const long long value = as<long long>(u"целое число");
+    if (value < INT_MIN || value > INT_MAX) {
         throw EReadError(u"число вне допустимого диапазона");
     }
-    return static_cast<int>(integer_);
+    return static_cast<int>(value);
 }
 
-UnicodeString TPropertyValue::AsString() const {
-    if (kind_ != Kind::String) {
-        wrongKind("текст в кавычках");
-    }
-    return string_;
+const UnicodeString& TPropertyValue::AsString() const {
+    return as<UnicodeString>(u"текст в кавычках");
 }
 
 bool TPropertyValue::AsBoolean() const {
@@ -78,22 +39,8 @@ bool TPropertyValue::AsBoolean() const {
     return AsOneOf(names) == 0;
 }
 
-const std::string& TPropertyValue::AsIdentifier() const {
-    if (kind_ != Kind::Identifier) {
-        wrongKind("имя");
-    }
-    return identifier_;
-}
-
-const std::vector<std::string>& TPropertyValue::AsSet() const {
-    if (kind_ != Kind::Set) {
-        wrongKind("множество в квадратных скобках");
-    }
-    return set_;
-}
-
 std::size_t TPropertyValue::AsOneOf(std::span<const char* const> allowed) const {
-    const std::string& name = AsIdentifier();
+    const std::string& name = as<Name>(u"имя").text;
     const std::size_t index = indexOf(name, allowed);
     if (index == allowed.size()) {
         throw EReadError(u"недопустимое значение «" + UnicodeString::FromUtf8(name) + u"»");
@@ -103,7 +50,7 @@ std::size_t TPropertyValue::AsOneOf(std::span<const char* const> allowed) const 
 
 std::uint64_t TPropertyValue::AsSetOf(std::span<const char* const> allowed) const {
     std::uint64_t members = 0;
-    for (const auto& member : AsSet()) {
+    for (const auto& member : as<SetMembers>(u"множество в квадратных скобках")) {
         const std::size_t index = indexOf(member, allowed);
         if (index == allowed.size()) {
             throw EReadError(u"недопустимый элемент множества «" + UnicodeString::FromUtf8(member) +
@@ -114,31 +61,6 @@ std::uint64_t TPropertyValue::AsSetOf(std::span<const char* const> allowed) cons
     return members;
 }
 
-namespace {
-
-[[noreturn]] void wrongHandler(const std::string& name, const char* expected) {
-    throw EReadError(u"обработчик «" + UnicodeString::FromUtf8(name) +
-                     u"» не подходит к событию: ожидается " + UnicodeString::FromUtf8(expected));
-}
-
-} // namespace
-
-TNotifyEvent TPropertyValue::AsNotifyEvent() const {
-    if (kind_ != Kind::Handler) {
-        wrongKind("имя обработчика");
-    }
-    if (!notify_) {
-        wrongHandler(identifier_, "метод (TObject* Sender)");
-    }
-    return notify_;
-}
-
-TKeyPressEvent TPropertyValue::AsKeyPressEvent() const {
-    if (kind_ != Kind::Handler) {
-        wrongKind("имя обработчика");
-    }
-    if (!keyPress_) {
-        wrongHandler(identifier_, "метод (TObject* Sender, char16_t& Key)");
-    }
-    return keyPress_;
+const std::string& TPropertyValue::AsHandlerName() const {
+    return as<Name>(u"имя обработчика").text;
 }
