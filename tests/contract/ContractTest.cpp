@@ -8,6 +8,7 @@
 #include <fstream>
 #include <memory>
 #include <sstream>
+#include <string>
 #include <vector>
 
 namespace {
@@ -50,6 +51,9 @@ protected:
     int arranged = 0;
     std::vector<VisualPeer*> peers() const {
         return {form.get(), label.get(), edit.get(), button.get()};
+    }
+    std::string name(const FocusablePeer* peer) const {
+        return peer == edit.get() ? "edit" : peer == button.get() ? "button" : "form";
     }
 };
 
@@ -97,9 +101,17 @@ TEST_F(Contract, EachShowingArrangesTheWindowOnce) {
 
 TEST_F(Contract, TheFocusGoesWhereItIsSent) {
     show();
-    for (FocusablePeer* control : std::vector<FocusablePeer*>{edit.get(), button.get()}) {
-        control->SetFocus();
-        EXPECT_TRUE(form->HasFocusedControl());
+    const std::vector<FocusablePeer*> focusable = {edit.get(), button.get(), form.get()};
+    // Each in turn, and back to the edit from each: the focus leaves whichever had it before.
+    const std::vector<FocusablePeer*> sentTo = {edit.get(), button.get(), edit.get(), form.get(),
+                                                edit.get()};
+    for (FocusablePeer* sent : sentTo) {
+        SCOPED_TRACE("sent to the " + name(sent));
+        sent->SetFocus();
+        for (const FocusablePeer* peer : focusable) {
+            EXPECT_EQ(peer->HasFocus(), peer == sent) << "asked of the " << name(peer);
+        }
+        EXPECT_EQ(form->HasFocusedControl(), sent != form.get());
     }
 }
 
@@ -136,6 +148,7 @@ TEST_F(Contract, AControlTakenOffItsFormAndPlacedAgainKeepsItsText) {
     edit->SetParent(&form->Native());
     EXPECT_EQ(edit->Text(), UnicodeString(u"100"));
     edit->SetFocus();
+    EXPECT_TRUE(edit->HasFocus());
     EXPECT_TRUE(form->HasFocusedControl());
 }
 

@@ -77,6 +77,9 @@ class FocusablePeer {
 public:
     // An edit reached this way selects its text, as one reached by Tab does.
     virtual void SetFocus() = 0;
+    // Whether it holds its window's keyboard focus, as the toolkit tells: the keys typed in the
+    // window go to it while the window is active.
+    virtual bool HasFocus() const = 0;
     // Optional hint (Hint::TabletOptions): pen and touch options set for this control itself.
     virtual void SetTabletOptions(const TTabletOptions& /*options*/) {}
 

@@ -1,4 +1,7 @@
 #include "HeadlessBackend.h"
+#include "HeadlessControlPeerOf.h"
+#include "HeadlessFocusablePeerOf.h"
+#include "HeadlessVisualPeerOf.h"
 
 #include <algorithm>
 #include <deque>
@@ -16,58 +19,31 @@ void report(PeerEvents& events, UserEvent::Kind kind) {
     events.Report(event);
 }
 
-// What every element does; the kinds add their own.
-template <class Interface, class Own> class Peer : public Interface, public Own {
+class Label final : public HeadlessControlPeerOf<LabelPeer> {
 public:
-    explicit Peer(PeerEvents& events) : Own(events) {}
-    void SetBounds(const Bounds& b) override { this->bounds = b; }
-    UnicodeString Text() const override { return this->text; }
-    void SetText(const UnicodeString& t) override { this->text = t; }
-    void SetFont(const TFont& f) override { this->font = f; }
-    Own& Native() override { return *this; }
-};
-
-template <class Interface> class ControlOf : public Peer<Interface, NativeControl> {
-public:
-    using Peer<Interface, NativeControl>::Peer;
-    void SetParent(NativeForm* form) override {
-        this->parent = form;
-        this->visible = form != nullptr;
-    }
-};
-
-template <class Interface> class FocusableControlOf : public ControlOf<Interface> {
-public:
-    explicit FocusableControlOf(PeerEvents& events) : ControlOf<Interface>(events) {
-        this->focusable = true;
-    }
-    void SetFocus() override { this->Focus(); }
-};
-
-class Label final : public ControlOf<LabelPeer> {
-public:
-    using ControlOf::ControlOf;
+    using HeadlessControlPeerOf::HeadlessControlPeerOf;
     // A made-up metric: every character 6 pixels wide, a line 13 high.
     Bounds TextSize() override { return {0, 0, static_cast<int>(text.Length()) * 6, 13}; }
     void SetCaptionOf(ControlPeer& control) override { captionOf = &control.Native(); }
     void Announce(const UnicodeString& said) override { announced.push_back(said); }
 };
 
-class Edit final : public FocusableControlOf<EditPeer> {
+class Edit final : public HeadlessFocusablePeerOf<EditPeer> {
 public:
-    using FocusableControlOf::FocusableControlOf;
+    using HeadlessFocusablePeerOf::HeadlessFocusablePeerOf;
     void SetNumbersOnly(bool value) override { numbersOnly = value; }
 };
 
-class Button final : public FocusableControlOf<ButtonPeer> {
+class Button final : public HeadlessFocusablePeerOf<ButtonPeer> {
 public:
-    using FocusableControlOf::FocusableControlOf;
+    using HeadlessFocusablePeerOf::HeadlessFocusablePeerOf;
 };
 
-class Form final : public Peer<FormPeer, NativeForm> {
+class Form final : public HeadlessVisualPeerOf<FormPeer, NativeForm> {
 public:
-    explicit Form(PeerEvents& events) : Peer(events) { focusable = true; }
+    explicit Form(PeerEvents& events) : HeadlessVisualPeerOf(events) { focusable = true; }
     void SetFocus() override { Focus(); }
+    bool HasFocus() const override { return Focused(); }
     void SetTabOrder(const std::vector<ControlPeer*>& order) override {
         tabOrder.clear();
         for (ControlPeer* peer : order) {

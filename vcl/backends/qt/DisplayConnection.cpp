@@ -1,9 +1,12 @@
 #include "DisplayConnection.h"
 
+#include "Displays.h"
+
 #include <QGuiApplication>
 #include <qpa/qplatformnativeinterface.h>
 
 #include <dlfcn.h>
+#include <optional>
 
 namespace {
 
@@ -25,13 +28,19 @@ template <class Function> Function* loadedFunction(const char* library, const ch
 
 DisplayConnection DisplayConnection::OfTheToolkit() {
     DisplayConnection connection;
-    if (const auto* x = qApp->nativeInterface<QNativeInterface::QX11Application>()) {
-        connection.xHasError_ =
-            loadedFunction<int(xcb_connection_t*)>("libxcb.so.1", "xcb_connection_has_error");
-        if (connection.xHasError_ != nullptr) {
-            connection.x_ = x->connection();
+    const std::optional<DisplayServer> display = ToolkitDisplay();
+    if (!display) {
+        return connection;
+    }
+    if (display->kind == DisplayServer::Kind::X) {
+        if (const auto* x = qApp->nativeInterface<QNativeInterface::QX11Application>()) {
+            connection.xHasError_ =
+                loadedFunction<int(xcb_connection_t*)>("libxcb.so.1", "xcb_connection_has_error");
+            if (connection.xHasError_ != nullptr) {
+                connection.x_ = x->connection();
+            }
         }
-    } else if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+    } else {
         // Qt 6.4 names its Wayland connection only through the platform's native interface.
         QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
         connection.waylandError_ =

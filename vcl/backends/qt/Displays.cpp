@@ -1,5 +1,7 @@
 #include "Displays.h"
 
+#include <QGuiApplication>
+
 #include <algorithm>
 #include <cstdlib>
 #include <string_view>
@@ -22,6 +24,17 @@ std::string described(const DisplayServer& display) {
 }
 
 } // namespace
+
+std::optional<DisplayServer> ToolkitDisplay() {
+    const QString platform = QGuiApplication::platformName();
+    if (platform.startsWith(QLatin1String("wayland"))) {
+        return waylandDisplay();
+    }
+    if (platform == QLatin1String("xcb")) {
+        return DisplayServer{DisplayServer::Kind::X, variable("DISPLAY")};
+    }
+    return std::nullopt;
+}
 
 DisplayChoice ChooseDisplays() {
     DisplayChoice choice;

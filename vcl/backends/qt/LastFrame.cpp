@@ -1,5 +1,7 @@
 #include "LastFrame.h"
 
+#include "Displays.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QEventLoop>
@@ -68,7 +70,8 @@ bool lastFrameAnswered(QWidget* window) {
 } // namespace
 
 void LetTheLastFrameLand(QWidget* window) {
-    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+    if (const auto display = ToolkitDisplay();
+        !display || display->kind != DisplayServer::Kind::Wayland) {
         return;
     }
     const QWindow* handle = window->windowHandle();

@@ -1,6 +1,6 @@
+#include "QtFocusablePeerOf.h"
 #include "QtPeers.h"
 #include "QtString.h"
-#include "WidgetPeer.h"
 #include "vcl/contract/Peers.h"
 
 #include <QKeyEvent>
@@ -33,9 +33,9 @@ protected:
     }
 };
 
-class QtButton final : public FocusableWidgetPeer<ControlWidgetPeer<ButtonPeer>> {
+class QtButton final : public QtFocusablePeerOf<ButtonPeer> {
 public:
-    explicit QtButton(PeerEvents& events) : FocusableWidgetPeer(new ButtonWidget(events)) {}
+    explicit QtButton(PeerEvents& events) : QtFocusablePeerOf(new ButtonWidget(events)) {}
     UnicodeString Text() const override { return FromQString(button()->text()); }
     void SetText(const UnicodeString& text) override { button()->setText(ToQString(text)); }
 

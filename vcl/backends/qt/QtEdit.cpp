@@ -1,14 +1,14 @@
 #include "EditWidget.h"
+#include "QtFocusablePeerOf.h"
 #include "QtPeers.h"
 #include "QtString.h"
-#include "WidgetPeer.h"
 #include "vcl/contract/Peers.h"
 
 namespace {
 
-class QtEdit final : public FocusableWidgetPeer<ControlWidgetPeer<EditPeer>> {
+class QtEdit final : public QtFocusablePeerOf<EditPeer> {
 public:
-    explicit QtEdit(PeerEvents& events) : FocusableWidgetPeer(new EditWidget(events)) {
+    explicit QtEdit(PeerEvents& events) : QtFocusablePeerOf(new EditWidget(events)) {
         widget()->setFocusPolicy(Qt::StrongFocus);
     }
     UnicodeString Text() const override { return FromQString(edit()->text()); }

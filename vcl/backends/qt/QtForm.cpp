@@ -4,7 +4,7 @@
 #include "QtAccessibility.h"
 #include "QtPeers.h"
 #include "QtString.h"
-#include "WidgetPeer.h"
+#include "QtVisualPeerOf.h"
 #include "vcl/contract/Peers.h"
 
 #include <QAccessibleWidget>
@@ -31,9 +31,9 @@ private:
     PeerEvents& events_;
 };
 
-class QtForm final : public FocusableWidgetPeer<WidgetPeer<FormPeer, NativeForm>> {
+class QtForm final : public QtVisualPeerOf<FormPeer, NativeForm> {
 public:
-    explicit QtForm(PeerEvents& events) : FocusableWidgetPeer(new FormWidget(events)) {}
+    explicit QtForm(PeerEvents& events) : QtVisualPeerOf(new FormWidget(events)) {}
 
     UnicodeString Text() const override { return FromQString(widget()->windowTitle()); }
     void SetText(const UnicodeString& text) override { widget()->setWindowTitle(ToQString(text)); }
@@ -65,7 +65,14 @@ public:
     }
     bool Visible() const override { return widget()->isVisible(); }
     void Close() override { widget()->close(); }
-    bool HasFocusedControl() const override { return widget()->focusWidget() != nullptr; }
+    // The window's focus widget is the one that has the focus, or gets it back when the window
+    // is active again: the window itself, or one of its controls.
+    void SetFocus() override { widget()->setFocus(Qt::OtherFocusReason); }
+    bool HasFocus() const override { return widget()->focusWidget() == widget(); }
+    bool HasFocusedControl() const override {
+        const QWidget* focus = widget()->focusWidget();
+        return focus != nullptr && focus != widget();
+    }
 };
 
 } // namespace

@@ -1,19 +1,19 @@
 #include "CaptionLabel.h"
 #include "QtAccessibility.h"
+#include "QtControlPeerOf.h"
 #include "QtPeers.h"
 #include "QtString.h"
-#include "WidgetPeer.h"
 #include "vcl/contract/Peers.h"
 
 namespace {
 
-class QtLabel final : public ControlWidgetPeer<LabelPeer> {
+class QtLabel final : public QtControlPeerOf<LabelPeer> {
 public:
-    QtLabel() : ControlWidgetPeer(new CaptionLabel) {}
+    QtLabel() : QtControlPeerOf(new CaptionLabel) {}
     UnicodeString Text() const override { return FromQString(label()->text()); }
     void SetText(const UnicodeString& text) override { label()->setText(ToQString(text)); }
     void SetParent(NativeForm* form) override {
-        ControlWidgetPeer::SetParent(form);
+        QtControlPeerOf::SetParent(form);
         if (label()->isVisible()) {
             label()->FitLineCell(); // placed on a window already shown, it is drawn next
         }

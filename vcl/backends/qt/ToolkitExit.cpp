@@ -1,8 +1,8 @@
 #include "ToolkitExit.h"
 
 #include "DisplayConnection.h"
+#include "Displays.h"
 
-#include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QtGlobal>
 
@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
+#include <optional>
 #include <signal.h>
 #include <string>
 
@@ -22,14 +23,6 @@ std::atomic<bool> running = false;
 std::string lostLine;
 // The connection whose breaking ends the program, set before the loop runs.
 DisplayConnection connection;
-
-std::string displayName() {
-    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
-        const QByteArray name = qgetenv("WAYLAND_DISPLAY");
-        return name.isEmpty() ? "wayland-0" : name.toStdString();
-    }
-    return qgetenv("DISPLAY").toStdString();
-}
 
 // The toolkit may get here from two threads at once (Qt finds a broken connection in each thread
 // that reads it): the first one ends the process; any other waits on the lock, never released, so
@@ -88,8 +81,9 @@ void InstallToolkitExitHandlers(const UnicodeString& title, const std::string& s
 }
 
 RunningMessageLoop::RunningMessageLoop() {
-    lostLine =
-        programTitle + ": связь с дисплеем «" + displayName() + "» потеряна, программа завершена\n";
+    const std::optional<DisplayServer> display = ToolkitDisplay();
+    lostLine = programTitle + ": связь с дисплеем «" + (display ? display->name : "") +
+               "» потеряна, программа завершена\n";
     connection = DisplayConnection::OfTheToolkit();
     running = true;
     // The toolkit's warning reaches the handler whatever logging rules the user set (the toolkit

@@ -1,13 +1,13 @@
-#include "ChildWindow.h"
+#include "Win32FocusablePeerOf.h"
 #include "Win32Peers.h"
 #include "vcl/contract/Peers.h"
 
 namespace {
 
-class Win32Button final : public FocusableChildWindow<ButtonPeer> {
+class Win32Button final : public Win32FocusablePeerOf<ButtonPeer> {
 public:
     explicit Win32Button(PeerEvents& events)
-        : FocusableChildWindow(L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON, 0), events_(events) {}
+        : Win32FocusablePeerOf(L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON, 0), events_(events) {}
 
     void Notified(WORD code) override {
         if (code == BN_CLICKED) {

@@ -1,4 +1,4 @@
-#include "ChildWindow.h"
+#include "Win32FocusablePeerOf.h"
 #include "Win32Peers.h"
 #include "vcl/contract/Peers.h"
 
@@ -8,14 +8,14 @@ namespace {
 
 // Every character typed goes to the class layer first; Enter and Escape are characters too, not
 // the dialog manager's keys.
-class Win32Edit final : public FocusableChildWindow<EditPeer> {
+class Win32Edit final : public Win32FocusablePeerOf<EditPeer> {
 public:
     explicit Win32Edit(PeerEvents& events)
-        : FocusableChildWindow(L"EDIT", WS_TABSTOP | ES_AUTOHSCROLL | ES_LEFT, WS_EX_CLIENTEDGE),
+        : Win32FocusablePeerOf(L"EDIT", WS_TABSTOP | ES_AUTOHSCROLL | ES_LEFT, WS_EX_CLIENTEDGE),
           events_(events) {}
 
     void SetFocus() override {
-        FocusableChildWindow::SetFocus();
+        Win32FocusablePeerOf::SetFocus();
         if (Handle() != nullptr) {
             // Reached by the program, as by the keyboard, an edit selects its text.
             SendMessageW(Handle(), EM_SETSEL, 0, -1);

@@ -1,11 +1,11 @@
-#include "ChildWindow.h"
 #include "ControlIds.h"
 #include "ControlSite.h"
+#include "ControlWindow.h"
 #include "Dpi.h"
 #include "NewerFunctions.h"
 #include "TabletService.h"
 #include "Win32Peers.h"
-#include "WindowPeer.h"
+#include "Win32VisualPeerOf.h"
 #include "vcl/contract/Peers.h"
 
 #include "rtl/Exception.h"
@@ -58,7 +58,7 @@ void registerFormClass(WNDPROC procedure) {
 
 // The form's window is made at once, hidden; its controls' windows are made when it is first
 // shown, each once, at its final place, and its size and font are set then too.
-class Win32Form final : public WindowPeer<FormPeer> {
+class Win32Form final : public Win32VisualPeerOf<FormPeer> {
 public:
     explicit Win32Form(PeerEvents& events) : events_(events) {
         registerFormClass(Procedure);
@@ -76,6 +76,7 @@ public:
     }
 
     void SetFocus() override { ::SetFocus(Handle()); }
+    bool HasFocus() const override { return GetFocus() == Handle(); }
     void SetTabletOptions(const TTabletOptions& options) override {
         ApplyTabletOptions(Handle(), options);
     }

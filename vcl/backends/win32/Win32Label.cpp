@@ -1,13 +1,13 @@
-#include "ChildWindow.h"
 #include "TextInk.h"
+#include "Win32ControlPeerOf.h"
 #include "Win32Peers.h"
 #include "vcl/contract/Peers.h"
 
 namespace {
 
-class Win32Label final : public ChildWindow<LabelPeer> {
+class Win32Label final : public Win32ControlPeerOf<LabelPeer> {
 public:
-    Win32Label() : ChildWindow(L"STATIC", SS_LEFT | SS_NOPREFIX | SS_LEFTNOWORDWRAP, 0) {}
+    Win32Label() : Win32ControlPeerOf(L"STATIC", SS_LEFT | SS_NOPREFIX | SS_LEFTNOWORDWRAP, 0) {}
 
     // The size of the text at 96 pixels per inch, in the label's own font at the DPI it is shown
     // at: the line as the system measures it, widened where the glyphs' ink reaches further, and

@@ -7,9 +7,10 @@
 
 #include "vcl/contract/Peers.h"
 
-// What a peer does with a window that it makes at once: its text, and the shared font for the
-// window's DPI.
-template <class Interface> class WindowPeer : public Interface, public Window {
+// What a peer does with a window that it makes at once, the form's: its text, and the shared font
+// for the window's DPI. A control's window is made late, when its form is shown: the control's
+// peers stand on ControlWindow instead (Win32ControlPeerOf.h).
+template <class Interface> class Win32VisualPeerOf : public Interface, public Window {
 public:
     UnicodeString Text() const override { return TextOf(Handle()); }
     void SetText(const UnicodeString& text) override { SetTextOf(Handle(), text); }
@@ -19,7 +20,7 @@ public:
     }
 
 protected:
-    WindowPeer() = default;
+    Win32VisualPeerOf() = default;
     void makeFont(int dpi) { font_.ChangeIn(Handle(), dpi); }
 
 private:

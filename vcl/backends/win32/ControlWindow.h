@@ -194,33 +194,3 @@ class NativeControl : public ControlWindow {
 protected:
     using ControlWindow::ControlWindow;
 };
-
-// A control's peer on its window.
-template <class Interface> class ChildWindow : public Interface, public NativeControl {
-public:
-    void SetParent(NativeForm* form) override { PlaceOn(form); }
-    void SetBounds(const Bounds& bounds) override { KeepBounds(bounds); }
-    UnicodeString Text() const override { return CurrentText(); }
-    void SetText(const UnicodeString& text) override { KeepText(text); }
-    void SetFont(const TFont& font) override { KeepFont(font); }
-    NativeControl& Native() override { return *this; }
-
-protected:
-    using NativeControl::NativeControl;
-};
-
-// A control that takes the keyboard focus.
-template <class Interface> class FocusableChildWindow : public ChildWindow<Interface> {
-public:
-    void SetFocus() override {
-        if (HWND hwnd = this->EnsureHandle()) {
-            ::SetFocus(hwnd);
-        }
-    }
-    void SetTabletOptions(const TTabletOptions& options) override {
-        this->KeepTabletOptions(options);
-    }
-
-protected:
-    using ChildWindow<Interface>::ChildWindow;
-};
