@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Fresh minimal Debian roots to try the project in, as a new user of that release would.
 # Sourced by scripts/test-on-debian and scripts/test-deb-install.
 #   make_root RELEASE DIR   a fresh minimal root of RELEASE in DIR (made with debootstrap). Where
@@ -10,6 +11,7 @@
 debian_archive() {
     local codename uri
     codename=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
+    # shellcheck disable=SC2016 # $(NAME) is apt's own placeholder, not the shell's
     uri=$(apt-get indextargets --format '$(REPO_URI)' "Label: Debian" "Codename: $codename" 2>/dev/null | head -n 1)
     if [[ -z "$uri" ]]; then
         # No lists fetched yet: the sources themselves, in either format.
@@ -53,6 +55,7 @@ in_root() {
     local dir=$1
     shift
     [[ -f /etc/resolv.conf ]] && cp -L /etc/resolv.conf "$dir/etc/resolv.conf"
+    # shellcheck disable=SC2016 # the script is run by the inner bash, which expands its variables
     unshare --mount --pid --fork --mount-proc="$dir/proc" -- /bin/bash -c '
         set -e
         dir=$1

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Who publishes the packages and where, set once in CMakeLists.txt (CONVERTER_MAINTAINER and
 # CONVERTER_HOMEPAGE). Sourced by scripts/build-deb and scripts/package.
 #   project_setting NAME     prints the value the last commit gives NAME

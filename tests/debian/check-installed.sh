@@ -42,9 +42,10 @@ left_behind() {
 purge_and_check() {
     apt_step purge converter
     dpkg-query -W converter 2>/dev/null && fail "the package is still known to dpkg"
-    local left
-    left=$(left_behind $(files_of "$deb") $(files_of "$raised") \
-                       $(dpkg-deb -c "$deb" | awk '{ print substr($6, 2) }' | sed 's,/$,,' | grep -v '^$'))
+    local paths left
+    mapfile -t paths < <(files_of "$deb"; files_of "$raised"
+                         dpkg-deb -c "$deb" | awk '{ print substr($6, 2) }' | sed 's,/$,,' | grep -v '^$')
+    left=$(left_behind "${paths[@]}")
     [[ -z "$left" ]] || fail "left behind after purge: $left"
 }
 
@@ -55,10 +56,10 @@ apt_step install "$deb"
 echo "Debian $(cat /etc/debian_version): Depends: $(dpkg-query -W -f='${Depends}' converter)"
 echo "installed with it: $(comm -13 <(echo "$before") <(dpkg-query -W -f='${Package}\n' | sort) | wc -l) packages"
 # Where cmake --install puts them, under /usr.
-expected=(/usr/bin/converter /usr/share/applications/$id.desktop /usr/share/metainfo/$id.metainfo.xml
+expected=(/usr/bin/converter "/usr/share/applications/$id.desktop" "/usr/share/metainfo/$id.metainfo.xml"
           /usr/share/man/man1/converter.1.gz /usr/share/doc/converter/changelog.gz /usr/share/doc/converter/copyright)
 for size in 16 24 32 48 256; do
-    expected+=(/usr/share/icons/hicolor/${size}x${size}/apps/$id.png)
+    expected+=("/usr/share/icons/hicolor/${size}x${size}/apps/$id.png")
 done
 diff <(printf '%s\n' "${expected[@]}" | sort) <(installed_files) || fail "the package's files are not the expected ones"
 echo "the package's files are the expected ${#expected[@]}"
