@@ -142,7 +142,7 @@ Function .onInit
     ${Else}
         !insertmacro UnselectSection ${X64_PROGRAM}
     ${EndIf}
-    ; The uninstaller, which no File command counts, in KB: NSIS's own program with the icon, a
+    ; The uninstaller, which no File command counts, in KB: NSIS's own program with the icon,
     ; rounded up from what the installed one measures (141 417 bytes for 1.0.0.1).
     SectionGetSize ${X64_PROGRAM} $0
     IntOp $0 $0 + ${UNINSTALLER_KB}
