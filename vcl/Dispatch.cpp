@@ -10,7 +10,7 @@ HandlerErrors* errors = nullptr;
 // Reporting the error failed too (out of memory, say), or nobody takes it: there is nobody left
 // to tell but the terminal.
 void tellTheTerminal() noexcept {
-    constexpr const char* message = "не удалось показать сообщение об ошибке";
+    constexpr const char* message = "Не удалось показать сообщение об ошибке";
     try {
         const std::string line = (errors != nullptr ? errors->ReportedName() : "") + ": " + message;
         std::fputs((line + "\n").c_str(), stderr);

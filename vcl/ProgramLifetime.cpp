@@ -6,6 +6,8 @@
 
 namespace {
 
+std::vector<std::string> startedWith;
+
 class ApplicationOwner {
 public:
     ApplicationOwner() = default;
@@ -16,7 +18,12 @@ public:
 
 } // namespace
 
-int RunProgram(int (*program)()) {
+int RunProgram(int (*program)(), std::vector<std::string> arguments) {
+    startedWith = std::move(arguments);
     const ApplicationOwner owner;
     return program();
+}
+
+const std::vector<std::string>& ProgramArguments() {
+    return startedWith;
 }

@@ -107,7 +107,7 @@ class EndToEnd(OnOwnDisplay):
         self.assertEqual(program.exit_code(), 0)
 
     def test_command_line_arguments_change_nothing(self):
-        program = self.start(arguments=["-reverse", "-platform", "offscreen", "-style", "windows", "--help",
+        program = self.start(arguments=["-reverse", "-platform", "offscreen", "-style", "windows", "--unknown",
                                         "-qwindowgeometry", "10x10+500+500"])
         price = program.field(PRICE).queryComponent().getExtents(pyatspi.WINDOW_COORDS)
         caption = next(a for a in program.labels() if a.name == PRICE).queryComponent().getExtents(

@@ -1,5 +1,5 @@
 """When its display goes away, idle, with a message box open or while it writes to the display, the
-real program ends with one Russian line under its title on standard error, exit code 0 and no core
+real program ends with one Russian line under its title on standard error, exit code 1 and no core
 file: an X server under an X client, and a Wayland compositor (weston nested in the test's X server)
 under a Wayland client, read through the accessibility bus (tests/e2e/harness.py)."""
 import os
@@ -48,7 +48,7 @@ class LostDisplay(ProgramOnBus):
     def assert_ended_as_the_program_ends(self, process, stderr, display_name, workdir):
         process.wait(timeout=15)
         self.assertEqual((process.returncode, stderr.text()),
-                         (0, f"Конвертер: связь с дисплеем «{display_name}» потеряна, программа завершена\n"))
+                         (1, f"Конвертер: связь с дисплеем «{display_name}» потеряна, программа завершена\n"))
         self.assertEqual([f for f in os.listdir(workdir) if f.startswith("core")], [])
 
     def run_until_the_x_server_goes(self, with_box):

@@ -64,4 +64,22 @@ TEST_F(ProgramLifetimeTest, TheProgramsExitCodeIsItsOwn) {
     EXPECT_EQ(Application, nullptr);
 }
 
+std::vector<std::string> argumentsSeen;
+
+TEST_F(ProgramLifetimeTest, TheProgramFindsTheArgumentsItWasStartedWith) {
+    RunProgram(
+        [] {
+            argumentsSeen = ProgramArguments();
+            return 0;
+        },
+        {"--version", "", "--help"});
+    EXPECT_EQ(argumentsSeen, (std::vector<std::string>{"--version", "", "--help"}));
+    RunProgram([] {
+        argumentsSeen = ProgramArguments();
+        return 0;
+    });
+    EXPECT_EQ(argumentsSeen, std::vector<std::string>{})
+        << "a program started without arguments finds none, not those of the one before";
+}
+
 } // namespace

@@ -82,13 +82,13 @@ std::string NoDisplayMessage(const DisplayChoice& choice) {
 std::string LostDisplaysMessage(const DisplayChoice& choice) {
     const auto& displays = choice.displays;
     if (displays.empty()) {
-        return "не удалось открыть окно";
+        return "Не удалось открыть окно";
     }
     if (displays.size() == 1) {
-        return "не удалось открыть окно: нет связи с дисплеем " + described(displays[0]);
+        return "Не удалось открыть окно: нет связи с дисплеем " + described(displays[0]);
     }
     std::string message =
-        "не удалось открыть окно: нет связи ни с дисплеем " + described(displays[0]);
+        "Не удалось открыть окно: нет связи ни с дисплеем " + described(displays[0]);
     for (std::size_t i = 1; i < displays.size(); ++i) {
         message += ", ни с дисплеем " + described(displays[i]);
     }

@@ -32,7 +32,7 @@ DisplayConnection connection;
     ending.lock();
     std::fputs(line.c_str(), stderr);
     std::fflush(stdout);
-    std::_Exit(0);
+    std::_Exit(1);
 }
 
 void reportToolkitMessage(QtMsgType type, const QMessageLogContext&, const QString&) {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
 
 namespace {
 
@@ -65,6 +66,18 @@ std::optional<ButtonKind> kindOf(int pressed) {
     }
 }
 
+// No box could be shown (the program could not open a window at all): the message goes, as one
+// line under the title, to standard error, where whoever started the program may read it.
+void tellTheTerminal(const UnicodeString& title, const UnicodeString& text) {
+    const HANDLE errors = GetStdHandle(STD_ERROR_HANDLE);
+    if (errors == nullptr || errors == INVALID_HANDLE_VALUE) {
+        return;
+    }
+    const std::string line = title.ToUtf8() + ": " + text.ToUtf8() + "\n";
+    DWORD written = 0;
+    WriteFile(errors, line.data(), static_cast<DWORD>(line.size()), &written, nullptr);
+}
+
 class SystemMessageBox final : public MessageBoxPeer {
 public:
     int Show(const UnicodeString& title, const UnicodeString& text, MessageIcon icon,
@@ -73,6 +86,9 @@ public:
         const int pressed =
             MessageBoxW(GetActiveWindow(), ToWide(text).c_str(), ToWide(title).c_str(),
                         iconStyle(icon) | buttonStyle(buttons) | MB_APPLMODAL);
+        if (pressed <= 0) { // no box: 0, or -1 from Wine
+            tellTheTerminal(title, text);
+        }
         // The result of the asked-for button of that kind; a button of the set that was not asked
         // for (Cancel of OK and Cancel, say) or none (the box could not be shown) is Escape.
         const std::optional<ButtonKind> kind = kindOf(pressed);
