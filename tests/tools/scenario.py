@@ -35,6 +35,8 @@ CANNOT = {
         "screen reader": "Orca listens on X11 (tests/e2e/screen_reader_test.py)",
     },
     "windows": {
+        # Seen under Wine; the scenario still expects it cancelled wherever the key filter decides.
+        "cancel ctrl+a": "Wine's edit selects all when Ctrl+A goes down, before the character reaches the key filter",
         "context menu": "inspect.exe reads windows, and the edit's menu is the system's",
         "locale": "Wine takes its locale from the prefix, made once for every test",
         "screen reader": "no screen reader runs under Wine; what one is told is read by inspect.exe",
@@ -62,6 +64,16 @@ CONTEXT_MENU = ["Отменить действие", "Повторить дей�
 FRACTIONS = [("ru_RU.UTF-8", "0,5", "36,5"), ("en_US.UTF-8", "0.5", "36.5")]
 
 
+def reading_order(system):
+    """The labels in the order the system's assistive tools meet them: the description's, except that
+    Windows names an edit after the static just before it in window order, so each field's caption
+    comes first there, in the tab order."""
+    if system != "windows":
+        return LABELS
+    captions = [FIELD_CAPTIONS[name] for name in WINDOW.tab_order() if name in FIELD_CAPTIONS]
+    return captions + [name for name in LABELS if name not in captions]
+
+
 def shows(program, what, expected):
     """Whether the window shows expected as what: "focus", "result", or a field's name."""
     if what == "focus":
@@ -72,9 +84,8 @@ def shows(program, what, expected):
 
 
 class Scenario:
-    """What every scenario's test class shares: its platform (system, a key of CANNOT) and the steps."""
-
-    system = None
+    """What every scenario's test class shares: its platform (system, a key of CANNOT, which the
+    platform's class sets) and the steps."""
 
     def requires(self, need):
         """Skips what follows (the test, or the subtest it is in) where this platform cannot do need."""
@@ -113,7 +124,7 @@ class ConverterScenario(Scenario):
     def test_a_screen_reader_reads_every_control_by_its_caption(self):
         program = self.start()
         self.assertEqual(program.title(), WINDOW.caption)
-        self.assertEqual(program.label_texts(), [WINDOW.text(name) for name in LABELS])
+        self.assertEqual(program.label_texts(), [WINDOW.text(name) for name in reading_order(self.system)])
         for field, label in FIELD_CAPTIONS.items():
             self.assertEqual(program.accessible_name(field), WINDOW.text(label))
             self.assertEqual(program.text(field), "")
@@ -157,9 +168,14 @@ class ConverterScenario(Scenario):
             program.paste("99")  # Shift+Insert is a paste; Ctrl+V is refused
             wait_for(lambda: program.text(PRICE) == expected + "99", "the pasted digits")
             program.key("BackSpace", "BackSpace")
-        # Ctrl+V, Escape and Ctrl+A are cancelled: Backspace takes one character.
-        program.key("ctrl+v", "Escape", "ctrl+a", "BackSpace")
-        wait_for(lambda: program.text(PRICE) == expected[:-1], "backspace after refused keys")
+            wait_for(lambda: program.text(PRICE) == expected, "the pasted digits taken back")
+        # Ctrl+V and Escape are cancelled, and so is Ctrl+A: Backspace takes one character.
+        for keys, left in [(("ctrl+v", "Escape"), expected[:-1]), (("ctrl+a",), expected[:-2])]:
+            with self.subTest(keys=keys):
+                if "ctrl+a" in keys:
+                    self.requires("cancel ctrl+a")
+                program.key(*keys, "BackSpace")
+                wait_for(lambda: program.text(PRICE) == left, f"backspace after {' '.join(keys)}")
         self.assertEqual(program.focused(), PRICE)
 
     def test_an_empty_field_is_asked_for_and_then_has_the_focus(self):
