@@ -1,29 +1,39 @@
 // The toolkit's floor: a bare Qt Widgets window with the converter's controls in the same places,
 // and nothing of our own layer (no window description, no font registration, no translations).
+// The places and texts are the window description's, compiled in (BareWindowFacts.h).
+#include "BareWindowFacts.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QWidget>
 
+#include <string_view>
+
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QWidget window;
-    window.setWindowTitle(QStringLiteral("Конвертер"));
-    window.resize(390, 344);
-    auto label = [&](const QString& text, int x, int y, int w, int h) {
-        auto* l = new QLabel(text, &window);
-        l->setGeometry(x, y, w, h);
-    };
-    label(QStringLiteral("Введите цену в долларах, курс и щелкните по кнопке персчет"), 48, 32, 322,
-          13);
-    label(QStringLiteral("Цена ($)"), 48, 96, 43, 13);
-    label(QStringLiteral("Курс (руб/$)"), 48, 136, 63, 13);
-    label(QString(), 48, 184, 321, 57);
-    (new QLineEdit(&window))->setGeometry(208, 93, 161, 21);
-    (new QLineEdit(&window))->setGeometry(208, 133, 121, 21);
-    (new QPushButton(QStringLiteral("Пересчет"), &window))->setGeometry(48, 272, 75, 25);
-    (new QPushButton(QStringLiteral("Завершить"), &window))->setGeometry(294, 272, 75, 25);
+    window.setWindowTitle(QString::fromUtf8(bare::caption));
+    window.resize(bare::clientWidth, bare::clientHeight);
+    for (const bare::Control& control : bare::controls) {
+        const std::string_view kind = control.kind;
+        const QString text = QString::fromUtf8(control.text);
+        QWidget* widget = nullptr;
+        if (kind == "TEdit") {
+            widget = new QLineEdit(&window);
+        } else if (kind == "TButton") {
+            widget = new QPushButton(text, &window);
+        } else {
+            widget = new QLabel(text, &window);
+        }
+        if (control.width == 0) {
+            widget->move(control.left, control.top);
+            widget->adjustSize(); // a caption sizes itself to its text
+        } else {
+            widget->setGeometry(control.left, control.top, control.width, control.height);
+        }
+    }
     window.show();
     return QApplication::exec();
 }

@@ -1,9 +1,14 @@
 // The system's floor for the start-up benchmark: a bare Win32 window with the converter's eight
 // controls in the same places and one Tahoma font, with common controls and the same manifest
 // settings, and nothing of our own layer (no window description, no class library, no runtime).
+// The places and texts are the window description's, compiled in (BareWindowFacts.h).
+#include "BareWindowFacts.h"
+
 #include <windows.h>
 
 #include <commctrl.h>
+
+#include <string_view>
 
 namespace {
 
@@ -39,41 +44,44 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     RegisterClassExW(&windowClass);
 
     const DWORD style = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
-    RECT frame{0, 0, scaled(390), scaled(344)};
+    RECT frame{0, 0, scaled(bare::clientWidth), scaled(bare::clientHeight)};
     AdjustWindowRectEx(&frame, style, FALSE, WS_EX_CONTROLPARENT);
-    HWND window = CreateWindowExW(WS_EX_CONTROLPARENT, windowClass.lpszClassName, L"Конвертер",
+    HWND window = CreateWindowExW(WS_EX_CONTROLPARENT, windowClass.lpszClassName, bare::wideCaption,
                                   style, CW_USEDEFAULT, CW_USEDEFAULT, frame.right - frame.left,
                                   frame.bottom - frame.top, nullptr, nullptr, instance, nullptr);
     HFONT font = CreateFontW(scaled(-11), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
                              OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY,
                              DEFAULT_PITCH | FF_DONTCARE, L"Tahoma");
-    struct Control {
-        const wchar_t* windowClass;
-        const wchar_t* text;
-        DWORD style;
-        DWORD extendedStyle;
-        int left, top, width, height;
-    };
     const DWORD label = SS_LEFTNOWORDWRAP | SS_NOPREFIX;
     const DWORD edit = WS_TABSTOP | ES_AUTOHSCROLL | ES_NUMBER;
-    const Control children[] = {
-        {L"EDIT", L"", edit, WS_EX_CLIENTEDGE, 208, 93, 161, 21},
-        {L"EDIT", L"", edit, WS_EX_CLIENTEDGE, 208, 133, 121, 21},
-        {L"BUTTON", L"Пересчет", WS_TABSTOP | BS_PUSHBUTTON, 0, 48, 272, 75, 25},
-        {L"BUTTON", L"Завершить", WS_TABSTOP | BS_PUSHBUTTON, 0, 294, 272, 75, 25},
-        {L"STATIC", L"", SS_LEFT | SS_NOPREFIX, 0, 48, 184, 321, 57},
-        {L"STATIC", L"Курс (руб/$)", label, 0, 48, 136, 63, 13},
-        {L"STATIC", L"Цена ($)", label, 0, 48, 96, 43, 13},
-        {L"STATIC", L"Введите цену в долларах, курс и щелкните по кнопке персчет", label, 0, 48, 32,
-         322, 13},
-    };
-    for (const Control& child : children) {
-        HWND hwnd = CreateWindowExW(child.extendedStyle, child.windowClass, child.text,
-                                    WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | child.style,
-                                    scaled(child.left), scaled(child.top), scaled(child.width),
-                                    scaled(child.height), window, nullptr, instance, nullptr);
+    HDC measure = GetDC(window);
+    HGDIOBJ previous = SelectObject(measure, font);
+    for (const bare::Control& child : bare::controls) {
+        const std::string_view kind = child.kind;
+        const bool isEdit = kind == "TEdit", isButton = kind == "TButton";
+        const DWORD childStyle = isEdit             ? edit
+                                 : isButton         ? WS_TABSTOP | BS_PUSHBUTTON
+                                 : child.width == 0 ? label
+                                                    : SS_LEFT | SS_NOPREFIX;
+        int width = scaled(child.width), height = scaled(child.height);
+        if (child.width == 0) { // a caption sizes itself to its text
+            SIZE text{};
+            GetTextExtentPoint32W(measure, child.wideText, lstrlenW(child.wideText), &text);
+            width = text.cx;
+            height = text.cy;
+        }
+        HWND hwnd =
+            CreateWindowExW(isEdit ? WS_EX_CLIENTEDGE : 0,
+                            isEdit     ? L"EDIT"
+                            : isButton ? L"BUTTON"
+                                       : L"STATIC",
+                            child.wideText, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | childStyle,
+                            scaled(child.left), scaled(child.top), width, height, window, nullptr,
+                            instance, nullptr);
         SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     }
+    SelectObject(measure, previous);
+    ReleaseDC(window, measure);
     ShowWindow(window, SW_SHOW);
     UpdateWindow(window);
     MSG message;

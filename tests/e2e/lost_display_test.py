@@ -1,12 +1,14 @@
 """When its display goes away, idle, with a message box open or while it writes to the display, the
 real program ends with one Russian line under its title on standard error, exit code 1 and no core
 file: an X server under an X client, and a Wayland compositor (weston nested in the test's X server)
-under a Wayland client, read through the accessibility bus (tests/e2e/harness.py)."""
+under a Wayland client, read through the accessibility bus (tests/e2e/linux_driver.py)."""
 import os
 import subprocess
 import tempfile
 
-from harness import PRICE, PROGRAM, Display, Program, ProgramOnBus, focused, main, wait_for
+from linux_driver import PROGRAM, Display, Program, ProgramOnBus, main, wait_for  # puts tests/tools on the path
+from expected import TITLE, filled
+from scenario import INFORMATION, PRICE
 from wayland_test import Weston
 from xproxy import Proxy
 
@@ -21,7 +23,7 @@ def in_workdir(workdir):
 
 def x_session_of(display):
     """display's environment with nothing that names a platform: the program finds the X server by
-    DISPLAY alone, as in a plain X session (harness.x_session names xcb outright)."""
+    DISPLAY alone, as in a plain X session (linux_driver.x_session names xcb outright)."""
     env = dict(display.env)
     for name in ("WAYLAND_DISPLAY", "QT_QPA_PLATFORM"):
         env.pop(name, None)
@@ -37,7 +39,7 @@ class WaylandClient(Program):
         env.update(environment or {})
         self.stderr = stderr
         self.launch(in_workdir(workdir), env, stderr)
-        wait_for(lambda: focused(self.field(PRICE)), "the focus in the price field")
+        wait_for(lambda: self.focused() == PRICE, "the focus in the price field")
 
 
 class LostDisplay(ProgramOnBus):
@@ -48,7 +50,7 @@ class LostDisplay(ProgramOnBus):
     def assert_ended_as_the_program_ends(self, process, stderr, display_name, workdir):
         process.wait(timeout=15)
         self.assertEqual((process.returncode, stderr.text()),
-                         (1, f"Конвертер: связь с дисплеем «{display_name}» потеряна, программа завершена\n"))
+                         (1, filled("lostDisplay", title=TITLE, display=display_name) + "\n"))
         self.assertEqual([f for f in os.listdir(workdir) if f.startswith("core")], [])
 
     def run_until_the_x_server_goes(self, with_box):
@@ -83,7 +85,7 @@ class LostDisplay(ProgramOnBus):
                     # Enter moves on from the empty fields to the button, which asks for them.
                     program.key("Return", "Return", "Return")
                     self.assertEqual(wait_for(program.boxes, "the box asking for the price and rate"),
-                                     [("Информация", "Надо ввести цену и курс")])
+                                     [INFORMATION])
             finally:
                 compositor.close()
             self.assert_ended_as_the_program_ends(program.process, program.stderr, Weston.SOCKET, workdir)

@@ -17,6 +17,9 @@ import unittest
 from program_stderr import ProgramTest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tools"))
+from expected import TEXTS, TITLE, TYPICAL_PRICE, TYPICAL_RATE, TYPICAL_RESULT, filled  # noqa: E402
+from linux_driver import spoken_name  # noqa: E402
+from scenario import CONVERT, EXIT, INFORMATION, PRICE, RATE, WINDOW  # noqa: E402
 from xdisplay import Display, copy_to_clipboard, wait_for  # noqa: E402
 
 import pyatspi  # noqa: E402
@@ -28,28 +31,30 @@ PROGRAM = sys.argv[1]
 # afterwards, in this order (its own words, such as role names and key names, are in the
 # screen reader's language and are not matched). A step that moves the focus expects the
 # control's name: every focus move must be spoken, whatever moved it.
-RESULT = "100$ = 7300 руб."
+RESULT = TYPICAL_RESULT
+NAMED = {name: spoken_name(name) for name in (PRICE, RATE, CONVERT, EXIT)}
+OK = TEXTS["okButton"]
 STEPS = [
-    ("start", [], ["Конвертер", "Цена ($)"]),
-    ("type", ["1", "0", "0"], ["1", "0", "0"]),
-    ("Enter in the price field", ["Return"], ["Курс (руб/$)"]),
-    ("type", ["7", "3"], ["7", "3"]),
-    ("Enter in the rate field", ["Return"], ["Пересчет"]),
+    ("start", [], [WINDOW.caption, NAMED[PRICE]]),
+    ("type", list(TYPICAL_PRICE), list(TYPICAL_PRICE)),
+    ("Enter in the price field", ["Return"], [NAMED[RATE]]),
+    ("type", list(TYPICAL_RATE), list(TYPICAL_RATE)),
+    ("Enter in the rate field", ["Return"], [NAMED[CONVERT]]),
     ("Enter on the conversion button", ["Return"], [RESULT]),
     ("the same conversion again", ["Return"], [RESULT]),
-    ("Tab after a conversion", ["Tab"], ["Завершить"]),
-    ("Tab back to the price field", ["Tab"], ["Цена ($)"]),
+    ("Tab after a conversion", ["Tab"], [NAMED[EXIT]]),
+    ("Tab back to the price field", ["Tab"], [NAMED[PRICE]]),
     ("Backspace empties it", ["BackSpace"], []),
-    ("Enter in the empty price field", ["Return"], ["Курс (руб/$)"]),
-    ("Enter in the rate field", ["Return"], ["Пересчет"]),
-    ("Enter with the price missing", ["Return"], ["Информация", "Надо ввести цену и курс", "OK"]),
-    ("OK closes the box; the focus is in the price field", ["Return"], ["Цена ($)"]),
+    ("Enter in the empty price field", ["Return"], [NAMED[RATE]]),
+    ("Enter in the rate field", ["Return"], [NAMED[CONVERT]]),
+    ("Enter with the price missing", ["Return"], [*INFORMATION, OK]),
+    ("OK closes the box; the focus is in the price field", ["Return"], [NAMED[PRICE]]),
     ("paste text that is not a number", ["paste:12abc"], []),
-    ("Enter in the price field", ["Return"], ["Курс (руб/$)"]),
-    ("Enter in the rate field", ["Return"], ["Пересчет"]),
-    ("Enter converts and fails", ["Return"], ["Конвертер", "Значение «12abc» не является числом", "OK"]),
-    ("OK closes the box", ["Return"], ["Пересчет"]),
-    ("Tab to the exit button", ["Tab"], ["Завершить"]),
+    ("Enter in the price field", ["Return"], [NAMED[RATE]]),
+    ("Enter in the rate field", ["Return"], [NAMED[CONVERT]]),
+    ("Enter converts and fails", ["Return"], [TITLE, filled("notANumber", text="12abc"), OK]),
+    ("OK closes the box", ["Return"], [NAMED[CONVERT]]),
+    ("Tab to the exit button", ["Tab"], [NAMED[EXIT]]),
 ]
 TIMEOUT = 20.0  # seconds for one step to be spoken; a loaded machine is slow, a silent one never speaks
 # A person reacts to what was said; Orca takes a second event of a kind from a program within a
@@ -167,7 +172,7 @@ class ScreenReaderTest(ProgramTest):
         bus while the window comes up, and what it says before then nobody hears."""
         for app in pyatspi.Registry.getDesktop(0):
             if app is not None and app.get_process_id() == self.program.pid:
-                return any(window is not None and window.name == "Конвертер" for window in app)
+                return any(window is not None and window.name == WINDOW.caption for window in app)
         return False
 
     def start_program(self):

@@ -1,8 +1,9 @@
 """The real program on a Wayland desktop: a Wayland compositor (weston, drawing into a window of the
 test's own X server) with the session's variables set as a Wayland desktop sets them, X's too. The
 program must come up as a Wayland client, known by its launcher entry's id, and work as on X: typed
-at with xdotool through the compositor's window, read back through the accessibility bus
-(tests/e2e/harness.py)."""
+at with xdotool through the compositor's window, read back through the accessibility bus: the
+scenario (tests/tools/scenario.py), as far as a Wayland desktop lets a test drive it, and what
+only a Wayland client does (tests/e2e/linux_driver.py)."""
 import os
 import re
 import shutil
@@ -10,8 +11,8 @@ import subprocess
 import sys
 import tempfile
 
-from harness import (APP_ID, CONVERT, EXIT, PRICE, PROGRAM, TYPICAL_USE, Display, Program, ProgramTest, focused,
-                     main, wait_for)
+from linux_driver import APP_ID, PROGRAM, Display, Program, ProgramOnBus, main, wait_for
+from scenario import CONVERT, EXIT, PRICE, TYPICAL_USE, WINDOW, ConverterScenario, Scenario
 
 import pyatspi
 
@@ -58,8 +59,8 @@ class WaylandProgram(Program):
     """The converter started on the Wayland desktop, its protocol traffic logged by the client library
     to its standard error."""
 
-    def __init__(self, stderr, session, preload=None):
-        env = dict(session.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", LANG="C.UTF-8", LC_ALL="C.UTF-8",
+    def __init__(self, stderr, session, preload=None, locale="C.UTF-8", arguments=()):
+        env = dict(session.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", LANG=locale, LC_ALL=locale,
                    WAYLAND_DEBUG="client")
         env.pop("QT_QPA_PLATFORM", None)  # the program chooses, as on a user's desktop
         if preload:
@@ -67,14 +68,16 @@ class WaylandProgram(Program):
             if "ASAN_OPTIONS" in env:  # the sanitizers' runtime then comes second, which is fine here
                 env["ASAN_OPTIONS"] += ":verify_asan_link_order=0"
         self.stderr = stderr
-        self.launch([PROGRAM], env, stderr)
-        wait_for(lambda: focused(self.field(PRICE)), "the focus in the price field")
+        self.launch([PROGRAM, *arguments], env, stderr)
+        wait_for(lambda: self.focused() == PRICE, "the focus in the price field")
 
     def traffic(self):
         return self.stderr.text()
 
 
-class OnWayland(ProgramTest):
+class OnWayland(ProgramOnBus):
+    """Tests that share a compositor of their own in an X server of their own."""
+
     @classmethod
     def setUpClass(cls):
         cls.display = Display()
@@ -87,51 +90,48 @@ class OnWayland(ProgramTest):
         cls.session.close()
         cls.display.close()
 
-    def test_the_typical_use_a_box_and_exit_code_0_as_a_wayland_client(self):
+    def start(self, **options):
         # The protocol log is the program's standard error: only the rest is worth showing.
-        program = WaylandProgram(self.stderr_file(leave_out=PROTOCOL_LOG), self.session)
+        program = WaylandProgram(self.stderr_file(leave_out=PROTOCOL_LOG), self.session, **options)
         self.addCleanup(program.stop)
+        return program
+
+
+class ScenarioOnWayland(ConverterScenario, OnWayland):
+    system = "wayland"
+
+
+class AsAWaylandClient(Scenario, OnWayland):
+    """What only a Wayland client does."""
+
+    system = "wayland"
+
+    def test_the_typical_use_and_exit_code_0_as_a_wayland_client(self):
+        program = self.start()
         self.assertEqual(program.visible_windows(), [], "an X window")
-        # An empty field is asked for: Tab, Tab to the conversion button, Enter.
-        program.key("Tab", "Tab")
-        wait_for(lambda: program.focus_name() == CONVERT, "the focus on the conversion button")
-        program.key("Return")
-        self.assertEqual(wait_for(program.boxes, "the message box"), [("Информация", "Надо ввести цену и курс")])
-        program.key("Return")
-        wait_for(lambda: not program.boxes(), "the box to close")
-        wait_for(lambda: program.focus_name() == PRICE, "the focus back in the price field")
-        program.follow(TYPICAL_USE)
-        # The exit button, from the keyboard.
-        program.key("Tab")
-        wait_for(lambda: program.focus_name() == EXIT, "the focus on the exit button")
-        program.key("space")
+        self.follow(program, TYPICAL_USE)
+        self.press(program, EXIT, "space")
         self.assertEqual(program.exit_code(), 0)
 
         # It was a Wayland client, named by the launcher entry's id. The client library writes an
         # object as xdg_toplevel@12 up to Debian 12 and as xdg_toplevel#12 from Debian 13 on.
         traffic = program.traffic()
         self.assertEqual(re.findall(r'xdg_toplevel[@#]\d+\.set_app_id\("([^"]*)"\)', traffic)[:1], [APP_ID])
-        self.assertIn('set_title("Конвертер")', traffic)
+        self.assertIn(f'set_title("{WINDOW.caption}")', traffic)
 
     def test_a_box_and_the_window_close_while_the_compositor_answers_their_frames(self):
         # A key repaints a box or the window and hides it at once; the compositor's answer to that
         # last frame is on its way, handled in a thread of the toolkit, here a slow one. Hiding
         # while that thread is mid-way used to end the program (a callback freed twice, or a window
         # freed under it).
-        program = WaylandProgram(self.stderr_file(leave_out=PROTOCOL_LOG), self.session,
-                                 preload=SLOW_FRAME_ANSWERS)
-        self.addCleanup(program.stop)
+        program = self.start(preload=SLOW_FRAME_ANSWERS)
         for _ in range(6):
-            program.key("Tab", "Tab")
-            wait_for(lambda: program.focus_name() == CONVERT, "the focus on the conversion button")
-            program.key("Return")
+            self.press(program, CONVERT, "Return")
             wait_for(program.boxes, "the message box")
             program.key("Return")
             wait_for(lambda: not program.boxes(), "the box to close")
-            wait_for(lambda: program.focus_name() == PRICE, "the focus back in the price field")
-        program.key("Tab", "Tab", "Tab")
-        wait_for(lambda: program.focus_name() == EXIT, "the focus on the exit button")
-        program.key("space")
+            wait_for(lambda: program.focused() == PRICE, "the focus back in the price field")
+        self.press(program, EXIT, "space")
         self.assertEqual(program.exit_code(), 0)
 
 

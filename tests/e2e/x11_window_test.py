@@ -4,13 +4,13 @@ every caption whole at each scale from 1 to 2.5, the class it is known by, and t
 window manager.
 
 These tests mean X: the program runs as an X client in an X server of the test's own (WAYLAND_DISPLAY
-is unset). See tests/e2e/harness.py."""
+is unset). See tests/e2e/linux_driver.py."""
 import math
 import os
 import struct
 import zlib
 
-from harness import APP_ID, Display, ProgramOnBus, descendants, main
+from linux_driver import APP_ID, ROLES, WINDOW, Display, ProgramOnBus, descendants, main, spoken_name
 from xlib import XConnection
 
 import pyatspi
@@ -19,13 +19,11 @@ ICONS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "ap
 
 # Every control whose rectangle the window description fixes, at 96 dpi, and the captions, whose
 # height is the form's text height and whose width is their text's.
-FIXED = [(pyatspi.ROLE_TEXT, "Цена ($)", (208, 93, 161, 21)),
-         (pyatspi.ROLE_TEXT, "Курс (руб/$)", (208, 133, 121, 21)),
-         (pyatspi.ROLE_PUSH_BUTTON, "Пересчет", (48, 272, 75, 25)),
-         (pyatspi.ROLE_PUSH_BUTTON, "Завершить", (294, 272, 75, 25)),
-         (pyatspi.ROLE_LABEL, "", (48, 184, 321, 57))]
-CAPTIONS = [("Введите цену в долларах, курс и щелкните по кнопке персчет", 48, 32),
-            ("Цена ($)", 48, 96), ("Курс (руб/$)", 48, 136)]
+# height is the form's text height and whose width is their text's, as the window's description gives them.
+FIXED = [(ROLES[c["class"]], spoken_name(c["name"]), WINDOW.rectangle(c["name"])) for c in WINDOW.controls
+         if "width" in c]
+CAPTIONS = [(c["text"], c["left"], c["top"]) for c in WINDOW.controls if "width" not in c]
+WIDTH, HEIGHT = WINDOW.client_size
 TEXT_HEIGHT = 13
 
 
@@ -102,7 +100,7 @@ class WindowOnX(ProgramOnBus):
                                             ("Xft.dpi: 192", "Xft.dpi:\t192\n", {})]:
             with self.subTest(how):
                 program = self.start_on_own_display(resources, **environment)
-                self.assertEqual(self.x.geometry(program.window_id)[2:], (780, 688), how)
+                self.assertEqual(self.x.geometry(program.window_id)[2:], (2 * WIDTH, 2 * HEIGHT), how)
                 # What the X server shows: each edit's and button's frame, exactly where it belongs.
                 shot = Screenshot(self.x, program.window_id)
                 for role, name, (x, y, w, h) in FIXED:
@@ -112,9 +110,9 @@ class WindowOnX(ProgramOnBus):
                 # What a screen reader is told: the same rectangles, in the unit the toolkit reports
                 # on the bus (Qt 6.4 gives device-independent pixels, later versions the screen's).
                 frame = program.window.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-                unit = frame.width / 390
+                unit = frame.width / WIDTH
                 self.assertIn(unit, (1, 2), how)
-                self.assertEqual((frame.width, frame.height), (390 * unit, 344 * unit), how)
+                self.assertEqual((frame.width, frame.height), (WIDTH * unit, HEIGHT * unit), how)
 
                 def on_bus(accessible):
                     box = accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
@@ -140,10 +138,10 @@ class WindowOnX(ProgramOnBus):
                 program = self.start_on_own_display(size="2560x1920", QT_SCALE_FACTOR=str(scale))
                 width, height = self.x.geometry(program.window_id)[2:]
                 # The toolkit rounds half a pixel up.
-                self.assertEqual((width, height), (math.floor(390 * scale + 0.5), math.floor(344 * scale + 0.5)))
+                self.assertEqual((width, height), (math.floor(WIDTH * scale + 0.5), math.floor(HEIGHT * scale + 0.5)))
                 shot = Screenshot(self.x, program.window_id)
                 frame = program.window.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-                unit = frame.width / 390  # device-independent pixels on the bus, or the screen's
+                unit = frame.width / WIDTH  # device-independent pixels on the bus, or the screen's
                 for name, x, y in CAPTIONS:
                     box = next(a for a in program.labels() if a.name == name).queryComponent().getExtents(
                         pyatspi.DESKTOP_COORDS)

@@ -9,14 +9,18 @@ text, which gives the 64-bit value it reads as (or the error).
 
 from fractions import Fraction
 import re
+import os
 import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tools"))
+from expected import INCOMPLETE_INPUT, TEXTS, filled, result_line  # noqa: E402
 
 sys.set_int_max_str_digits(0)
 
-NOT_A_NUMBER = "EConvertError: Значение «<{}>» не является числом"
-OUT_OF_RANGE = "EConvertError: Значение «<{}>» вне допустимого диапазона"
-OVERFLOW = "EOverflow: Число вне допустимого диапазона"
-MISSING = "message: Надо ввести цену и курс"
+NOT_A_NUMBER = "EConvertError: " + filled("notANumber", text="<{}>")
+OUT_OF_RANGE = "EConvertError: " + filled("valueOutOfRange", text="<{}>")
+OVERFLOW = "EOverflow: " + TEXTS["outOfRange"]
+MISSING = "message: " + INCOMPLETE_INPUT
 
 
 class Format:
@@ -150,7 +154,7 @@ def conversion_line(separator, price_text, rate_text):
         amount = single(price * rate)
     except Refused as refused:
         return refused.line
-    return general(price, separator) + "$ = " + general(amount, separator) + " руб."
+    return result_line(general(price, separator), general(amount, separator))
 
 
 def value_line(separator, text):

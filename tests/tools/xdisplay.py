@@ -4,8 +4,6 @@ import os
 import subprocess
 import time
 
-from xlib import XConnection
-
 
 def wait_for(condition, what, timeout=15.0):
     """Returns condition()'s first true value; a condition that raises counts as not yet true,
@@ -47,6 +45,8 @@ def copy_to_clipboard(data, env=None, **run):
     """Puts data (bytes) on the X clipboard of env's display, served by xclip from the background
     until the X server goes. xclip leaves before the process it forks has taken the clipboard, so a
     paste right after it could still get the previous text: this returns once the new owner holds it."""
+    from xlib import XConnection  # here: the tests that never paste run where python3-xlib is not
+
     env = env or os.environ
     server = XConnection(env["DISPLAY"])
     try:

@@ -1,10 +1,14 @@
 """Reads the built Windows program back and checks every resource it carries, and its imports."""
+import os
 import struct
 import sys
 import unittest
 import xml.etree.ElementTree as ElementTree
 
 import pefile
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tools"))
+from expected import TITLE  # noqa: E402
 
 PROGRAM, DESCRIPTION, ICON_256, VERSION, MACHINE, LICENCE = sys.argv[1:7]
 # The file carries the build's version; the product is the release, its first three parts.
@@ -108,15 +112,15 @@ class WindowsProgram(unittest.TestCase):
         self.assertEqual(len(tables), 1)
         self.assertEqual(tables[0].LangID.lower(), b"041904e3")
         strings = {key.decode(): value.decode("utf-8") for key, value in tables[0].entries.items()}
-        self.assertEqual(strings, {"FileDescription": "Конвертер", "FileVersion": VERSION, "ProgramID": "Конвертер",
-                                   "ProductName": "Конвертер", "ProductVersion": ".".join(map(str, PRODUCT_VERSION)),
+        self.assertEqual(strings, {"FileDescription": TITLE, "FileVersion": VERSION, "ProgramID": TITLE,
+                                   "ProductName": TITLE, "ProductVersion": ".".join(map(str, PRODUCT_VERSION)),
                                    "LegalCopyright": COPYRIGHT})
         self.assertEqual(translations, [{b"Translation": "0x0419 0x04e3"}])
 
     def test_window_description_and_title(self):
         with open(DESCRIPTION, "rb") as source:
             self.assertEqual(self.resource(RT_RCDATA, "TFORM1", RUSSIAN), source.read())
-        self.assertEqual(self.resource(RT_RCDATA, "APPTITLE", RUSSIAN).decode("utf-8"), "Конвертер")
+        self.assertEqual(self.resource(RT_RCDATA, "APPTITLE", RUSSIAN).decode("utf-8"), TITLE)
 
     def test_imports_only_system_dlls(self):
         imported = sorted(entry.dll.decode().lower() for entry in self.pe.DIRECTORY_ENTRY_IMPORT)

@@ -21,13 +21,13 @@ import unittest
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "tools"))
+from expected import TITLE  # noqa: E402
 from xdisplay import Display, wait_for  # noqa: E402
-from wine_program import Program  # noqa: E402
+from wine_driver import Program  # noqa: E402
 
 INSTALLER, NEXT_INSTALLER, INSPECT, WORK, VERSION, NEXT_VERSION, APP_ID, MACHINE = sys.argv[1:9]
 WINE_RUN = os.path.join(HERE, "wine-run")
-DRIVE = os.path.join(HERE, "drive_converter.py")
-TITLE = "Конвертер"
+DRIVE = os.path.join(HERE, "scenario_under_wine.py")
 UNINSTALL = "HKCU\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall"
 KEY = UNINSTALL + "\\" + APP_ID
 EXIT_DONE, EXIT_PROGRAM_RUNNING = 0, 3
@@ -190,7 +190,7 @@ class InstallerUnderWine(unittest.TestCase):
         with self.subTest("the installed program"):
             # Wine's session from the installer ran without a display: the program starts a new one.
             subprocess.run(["wineserver", "-w"], env=self.env, timeout=60)
-            driven = subprocess.run([sys.executable, DRIVE, program, INSPECT], env=self.env, stdin=subprocess.DEVNULL,
+            driven = subprocess.run([sys.executable, DRIVE, program, INSPECT, "ScenarioUnderWine"], env=self.env, stdin=subprocess.DEVNULL,
                                     capture_output=True, text=True, timeout=600)
             print("the installed program, driven:", " ".join(driven.stderr.strip().splitlines()[-3:]))
             self.assertEqual(driven.returncode, 0, driven.stdout + driven.stderr)

@@ -17,8 +17,10 @@ import tempfile
 import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tools"))
+from expected import TYPICAL_PRICE, TYPICAL_RATE, TYPICAL_RESULT  # noqa: E402
+from scenario import CONVERT, DESIGNED_WIDTHS, RATE, RESULT_LINE, WINDOW  # noqa: E402
 from xdisplay import Display, wait_for  # noqa: E402
-from wine_program import BUTTON1, BUTTON2, EDIT1, EDIT2, WINE_RUN, Program, Screen  # noqa: E402
+from wine_driver import WINE_RUN, Program, Screen  # noqa: E402
 
 ARGUMENTS = argparse.ArgumentParser()
 for name in ("program", "inspect"):
@@ -33,11 +35,11 @@ WINDOWS = ARGUMENTS.windows
 # What Wine's ver command says each version is.
 VERSION_NUMBERS = {"vista": "6.0", "win7": "6.1", "win8": "6.2", "win81": "6.3"}
 
-CAPTIONS = {"Введите цену в долларах, курс и щелкните по кнопке персчет": (48, 32, 322),
-            "Цена ($)": (48, 96, 43), "Курс (руб/$)": (48, 136, 63)}
-FIXED = {EDIT1: (208, 93, 161, 21), EDIT2: (208, 133, 121, 21), BUTTON1: (48, 272, 75, 25),
-         BUTTON2: (294, 272, 75, 25)}
-RESULT_LINE = (48, 184, 321, 57)
+# The window's description: each caption's text, place and designed width, and every fixed control's
+# rectangle (the result line's too), at 96 dpi.
+CAPTIONS = {c["text"]: (c["left"], c["top"], DESIGNED_WIDTHS[c["name"]]) for c in WINDOW.controls if "width" not in c}
+FIXED = {c["name"]: WINDOW.rectangle(c["name"]) for c in WINDOW.controls if "width" in c}
+CLIENT_WIDTH, CLIENT_HEIGHT = WINDOW.client_size
 
 
 def scaled(value):
@@ -84,11 +86,11 @@ class WindowAtDpi(unittest.TestCase):
 
     def test_client_area_and_fixed_controls_scale_with_the_dpi(self):
         main = self.window.main()
-        self.assertEqual(main["client"], (scaled(390), scaled(344)))
-        for control_id, rect in FIXED.items():
-            self.assertEqual(self.window.control(control_id)["rect"], tuple(map(scaled, rect)), control_id)
+        self.assertEqual(main["client"], (scaled(CLIENT_WIDTH), scaled(CLIENT_HEIGHT)))
+        for name, rect in FIXED.items():
+            self.assertEqual(self.window.control(name)["rect"], tuple(map(scaled, rect)), name)
         result = [c for c in main["controls"] if c["class"] == "Static" and not c["text"]]
-        self.assertEqual([c["rect"] for c in result], [tuple(map(scaled, RESULT_LINE))])
+        self.assertEqual([c["rect"] for c in result], [tuple(map(scaled, FIXED[RESULT_LINE]))])
 
     def test_every_control_has_the_window_font(self):
         cells, handles = set(), set()
@@ -149,8 +151,8 @@ class WindowAtDpi(unittest.TestCase):
         same = self.program.read("--dpi", "96")
         self.assertEqual(fonts(same), fonts(before), "the same DPI: the same places and fonts")
         doubled = self.program.read("--dpi", "192")
-        for control_id, rect in FIXED.items():
-            self.assertEqual(doubled.control(control_id)["rect"], tuple(2 * v for v in rect), control_id)
+        for name, rect in FIXED.items():
+            self.assertEqual(doubled.control(name)["rect"], tuple(2 * v for v in rect), name)
         requested = {c["font"]["requested"] for c in doubled.main()["controls"]}
         handles = set(fonts(doubled).values())
         self.assertEqual(requested, {-22})
@@ -164,14 +166,14 @@ class WindowAtDpi(unittest.TestCase):
     @unittest.skipUnless(SCREENSHOT, "no screenshot asked for")
     def test_z_screenshot_after_a_conversion(self):
         program = self.program
-        program.type("100")
+        program.type(TYPICAL_PRICE)
         program.key("Return")
-        wait_for(lambda: program.read().focused() == EDIT2, "the focus in the rate field")
-        program.type("73")
+        wait_for(lambda: program.focused() == RATE, "the focus in the rate field")
+        program.type(TYPICAL_RATE)
         program.key("Return")
-        wait_for(lambda: program.read().focused() == BUTTON1, "the focus on the conversion button")
+        wait_for(lambda: program.focused() == CONVERT, "the focus on the conversion button")
         program.key("Return")
-        wait_for(lambda: program.read().result_line(tuple(map(scaled, RESULT_LINE))) == "100$ = 7300 руб.", "the result line")
+        wait_for(lambda: program.result_line() == TYPICAL_RESULT, "the result line")
         x, y, w, h = program.read().main()["frame"]
         subprocess.run(["import", "-silent", "-window", "root", "-crop", f"{w}x{h}+{x}+{y}", "+repage",
                         os.path.abspath(SCREENSHOT)], env=self.display.env, check=True)

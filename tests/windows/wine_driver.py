@@ -1,33 +1,35 @@
-"""The real Windows program under Wine as the driven tests meet it: started in a virtual X server of
-the tests' own, read back through the system's window API by inspect.exe (as assistive tools read
-it), driven with xdotool, and seen on the screen through the X server."""
+"""The Windows driver of the scenario (tests/tools/scenario.py): the real Windows program under Wine,
+started in a virtual X server of the tests' own, read back through the system's window API by
+inspect.exe (as assistive tools read it), driven with xdotool, and seen on the screen through the X
+server. A control is called by its name in the window's description (CONVERTER_WINDOW_FACTS)."""
 import os
 import re
 import signal
 import subprocess
+import sys
 import tempfile
 import unittest
 
-from xdisplay import Display, copy_to_clipboard, wait_for
-
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "tools"))
+from scenario import LABELS, PRICE, RESULT_LINE, WINDOW  # noqa: E402
+from x_input import XInput  # noqa: E402
+from xdisplay import Display, wait_for  # noqa: E402
+
 WINE_RUN = os.path.join(HERE, "wine-run")
 
 
-def control_ids(description, header):
-    """The ids the program gives its controls: the backend's first id, plus each control's place
-    in the tab order of the window description."""
-    with open(header, encoding="utf-8") as file:
+def control_ids():
+    """The ids the program gives its controls, by name: the backend's first id, plus each control's
+    place in the window's tab order."""
+    with open(os.path.join(HERE, "..", "..", "vcl", "backends", "win32", "ControlIds.h"), encoding="utf-8") as file:
         first = int(re.search(r"firstControlId = (\d+);", file.read()).group(1))
-    with open(description, encoding="utf-8") as file:
-        text = file.read()
-    orders = {name: int(order) for name, order in
-              re.findall(r"^\s*T\w+ (\w+) \{[^}]*?TabOrder = (\d+)", text, re.MULTILINE)}
-    return [first + orders[name] for name in ("Edit1", "Edit2", "Button1", "Button2")]
+    return {name: first + place for place, name in enumerate(WINDOW.tab_order())}
 
 
-EDIT1, EDIT2, BUTTON1, BUTTON2 = control_ids(os.path.join(HERE, "..", "..", "converter", "Unit1.window"),
-                                             os.path.join(HERE, "..", "..", "vcl", "backends", "win32", "ControlIds.h"))
+IDS = control_ids()
+NAMES = {control_id: name for name, control_id in IDS.items()}
+CAPTIONS = {WINDOW.text(label) for label in LABELS if label != RESULT_LINE}
 
 
 def pair(field):
@@ -60,29 +62,40 @@ class Window:
     def main(self):
         return next((w for w in self.windows if w["class"] == "TForm"), None)
 
-    def control(self, control_id):
-        return next(c for c in self.main()["controls"] if c["id"] == control_id)
+    def control(self, name):
+        """The control called name in the window's description: by its id, or a label by its text (the
+        result line: the one label that is no caption)."""
+        controls = self.main()["controls"]
+        if name in IDS:
+            return next(c for c in controls if c["id"] == IDS[name])
+        labels = [c for c in controls if c["class"] == "Static"]
+        if name == RESULT_LINE:
+            return next(c for c in labels if c["text"] not in CAPTIONS)
+        return next(c for c in labels if c["text"] == WINDOW.text(name))
 
     def captions(self):
         """The labels that show a text, by their text."""
         return {c["text"]: c for c in self.main()["controls"] if c["class"] == "Static" and c["text"]}
 
-    def text(self, control_id):
-        return self.control(control_id)["text"]
+    def text(self, name):
+        return self.control(name)["text"]
 
-    def result_line(self, box=(48, 184, 321, 57)):
-        return next(c["text"] for c in self.main()["controls"] if c["rect"] == box)
+    def result_line(self):
+        return self.text(RESULT_LINE)
 
     def focused(self):
-        return next((c["id"] for w in self.windows for c in w["controls"] if c["focused"]), None)
+        """The name of the control with the focus, None when none of the window's has it."""
+        return next((NAMES.get(c["id"]) for w in self.windows for c in w["controls"] if c["focused"]), None)
+
+    def message_boxes(self):
+        return [w for w in self.windows if w["class"] == "#32770"]
 
     def boxes(self):
         """Message boxes: (title, text)."""
         found = []
-        for w in self.windows:
-            if w["class"] == "#32770":
-                texts = [c["text"] for c in w["controls"] if c["class"] == "Static" and c["text"]]
-                found.append((w["title"], texts[-1] if texts else ""))
+        for w in self.message_boxes():
+            texts = [c["text"] for c in w["controls"] if c["class"] == "Static" and c["text"]]
+            found.append((w["title"], texts[-1] if texts else ""))
         return found
 
 
@@ -122,24 +135,27 @@ class Screen:
         return min(xs), min(ys), max(xs) + 1, max(ys) + 1
 
 
-class Program:
-    """The program started under Wine; env may name another Wine prefix (WINEPREFIX)."""
+class Program(XInput):
+    """The program started under Wine; env may name another Wine prefix (WINEPREFIX); arguments go on
+    its command line."""
 
-    def __init__(self, display, program, inspect, env=None):
+    delay = 40
+
+    def __init__(self, display, program, inspect, env=None, arguments=()):
         self.display = display
         self.inspect = inspect
         self.env = dict(display.env, **(env or {}))
-        self.process = subprocess.Popen([WINE_RUN, program], env=self.env, stdout=subprocess.DEVNULL,
+        self.process = subprocess.Popen([WINE_RUN, program, *arguments], env=self.env, stdout=subprocess.DEVNULL,
                                         stderr=subprocess.DEVNULL, start_new_session=True)
         window = wait_for(lambda: (w := self.read()).main() and w, "the window", 60)
         try:
-            wait_for(lambda: self.read().focused() == EDIT1, "the focus in the price field", 10)
+            wait_for(lambda: self.focused() == PRICE, "the focus in the price field", 10)
         except AssertionError:
             # Without a window manager, Wine now and then leaves a new window inactive; a person
             # clicks its title bar, and the window gives the focus back to its first control.
             x, y = window.main()["origin"]
-            self.xdotool("mousemove", str(x + 150), str(y - 10), "click", "1")
-            wait_for(lambda: self.read().focused() == EDIT1, "the focus in the price field after a click", 10)
+            self.click_at(x + 150, y - 10)
+            wait_for(lambda: self.focused() == PRICE, "the focus in the price field after a click", 10)
 
     def read(self, *options):
         # Into a file, not a pipe: processes Wine starts may live on holding a pipe open.
@@ -149,42 +165,57 @@ class Program:
             output.seek(0)
             return Window(output.read().decode())
 
-    def xdotool(self, *args):
-        subprocess.run(["xdotool", *args], env=self.display.env, check=True)
+    # What the window API reads, each a reading of its own.
+    def title(self):
+        return self.read().main()["title"]
 
-    def type(self, text):
-        self.xdotool("type", "--delay", "40", "--", text)
+    def label_texts(self):
+        return [c["text"] for c in self.read().main()["controls"] if c["class"] == "Static"]
 
-    def key(self, *keys):
-        for key in keys:
-            self.xdotool("key", "--delay", "40", key)
+    def accessible_name(self, name):
+        return self.read().control(name)["accessible"][1]
 
-    def paste(self, text):
-        copy_to_clipboard(text.encode(), self.display.env)
-        self.key("shift+Insert")
+    def text(self, name):
+        return self.read().text(name)
 
-    def click(self, control_id):
+    def result_line(self):
+        return self.read().result_line()
+
+    def focused(self):
+        return self.read().focused()
+
+    def rectangle(self, name):
+        """(x, y, width, height) in the window's client area."""
+        return self.read().control(name)["rect"]
+
+    def rectangle_on_screen(self, name):
         window = self.read()
         x0, y0 = window.main()["origin"]
-        x, y, w, h = window.control(control_id)["rect"]
-        self.xdotool("mousemove", str(x0 + x + w // 2), str(y0 + y + h // 2), "click", "1")
+        x, y, w, h = window.control(name)["rect"]
+        return x0 + x, y0 + y, w, h
 
-    def focus(self, control_id):
-        """Tabs round to a control, as a person would, one Tab at a time."""
-        for _ in range(5):
-            before = self.read().focused()
-            if before == control_id:
-                return
-            self.key("Tab")
-            wait_for(lambda: self.read().focused() != before, "the focus to move on Tab", 10)
-        raise AssertionError(f"could not tab to {control_id}")
+    def client_size(self):
+        return self.read().main()["client"]
 
-    def clear(self, control_id):
-        self.focus(control_id)
-        if self.read().text(control_id):
-            self.focus(BUTTON2)
-            self.focus(control_id)  # reached by Tab, the text is selected
-            self.key("BackSpace")
+    def boxes(self):
+        return self.read().boxes()
+
+    def box_buttons(self):
+        return [c["text"] for w in self.read().message_boxes() for c in w["controls"] if c["class"] == "Button"]
+
+    def box_on_screen(self):
+        """The first open box's frame and its OK button's, on the screen; None while there is none."""
+        box = next(iter(self.read().message_boxes()), None)
+        if box is None:
+            return None
+        ok = next(c for c in box["controls"] if c["class"] == "Button")
+        x0, y0 = box["origin"]
+        x, y, w, h = ok["rect"]
+        return box["frame"], (x0 + x, y0 + y, w, h)
+
+    def request_close(self):
+        """The system's close command, Alt+F4."""
+        self.key("alt+F4")
 
     def exit_code(self):
         return self.process.wait(timeout=30)
@@ -197,9 +228,10 @@ class Program:
 
 class OnOwnDisplay(unittest.TestCase):
     """Tests that share one virtual X server of their own, of the size screen, and drive the program
-    on it."""
+    PROGRAM on it, read by INSPECT (the paths the test was given)."""
 
     screen = "1024x768"
+    program, inspect = None, None
 
     @classmethod
     def setUpClass(cls):
@@ -209,8 +241,8 @@ class OnOwnDisplay(unittest.TestCase):
     def tearDownClass(cls):
         cls.display.close()
 
-    def start(self, program, inspect):
+    def start(self, arguments=()):
         """The program started under Wine, ended when the test ends."""
-        started = Program(self.display, program, inspect)
+        started = Program(self.display, self.program, self.inspect, arguments=arguments)
         self.addCleanup(started.stop)
         return started
