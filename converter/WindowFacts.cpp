@@ -51,10 +51,10 @@ std::string controlFacts(const TControl& control) {
     std::string facts = "{" + member("class", quoted(classOf(control))) + ", " +
                         member("name", quoted(control.Name().ToUtf8())) + ", " +
                         member("left", control.Left()) + ", " + member("top", control.Top());
-    const auto* label = dynamic_cast<const TLabel*>(&control);
-    if (label == nullptr || !label->AutoSize()) {
-        facts +=
-            ", " + member("width", control.Width()) + ", " + member("height", control.Height());
+    const Bounds given = control.GivenBounds();
+    facts += ", " + member("width", given.width) + ", " + member("height", given.height);
+    if (const auto* label = dynamic_cast<const TLabel*>(&control)) {
+        facts += ", " + member("autoSize", label->AutoSize() ? "true" : "false");
     }
     facts += ", " + member("text", quoted(control.GetText().ToUtf8()));
     if (const auto* focusable = dynamic_cast<const TWinControl*>(&control)) {
@@ -69,8 +69,8 @@ std::string WindowFacts(const TForm& form) {
     std::string facts = "{" + member("form", quoted(form.Name().ToUtf8())) + ", " +
                         member("caption", quoted(form.GetText().ToUtf8())) + ", " +
                         member("clientWidth", form.ClientWidth()) + ", " +
-                        member("clientHeight", form.ClientHeight()) + ",\n " + quoted("controls") +
-                        ": [";
+                        member("clientHeight", form.ClientHeight()) + ", " +
+                        member("textHeight", form.TextHeight) + ",\n " + quoted("controls") + ": [";
     const char* separator = "\n  ";
     for (const TControl* control : form.Controls()) {
         facts += separator + controlFacts(*control);

@@ -30,6 +30,10 @@ public:
         return bounds_.height;
     }
     void SetBounds(int left, int top, int width, int height);
+    // The bounds as they were last given, without working out a size that is to follow the
+    // content: for an auto-sized label read from a description and not yet shown, the size the
+    // description gave it.
+    Bounds GivenBounds() const { return bounds_; }
     // Takes now a size that its content gives and that was left until it is needed.
     void SettleSize() const;
 

@@ -19,12 +19,11 @@ ICONS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "ap
 
 # Every control whose rectangle the window description fixes, at 96 dpi, and the captions, whose
 # height is the form's text height and whose width is their text's.
-# height is the form's text height and whose width is their text's, as the window's description gives them.
 FIXED = [(ROLES[c["class"]], spoken_name(c["name"]), WINDOW.rectangle(c["name"])) for c in WINDOW.controls
-         if "width" in c]
-CAPTIONS = [(c["text"], c["left"], c["top"]) for c in WINDOW.controls if "width" not in c]
+         if not c.get("autoSize")]
+CAPTIONS = [(c["text"], c["left"], c["top"]) for c in WINDOW.controls if c.get("autoSize")]
 WIDTH, HEIGHT = WINDOW.client_size
-TEXT_HEIGHT = 13
+TEXT_HEIGHT = WINDOW.text_height
 
 
 class Screenshot:

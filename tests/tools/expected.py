@@ -30,9 +30,10 @@ INCOMPLETE_INPUT = TEXTS["incompleteInput"]
 
 
 class Window:
-    """The window as its description gives it: window.caption, window.client_size, and
-    window["Edit1"], each control's facts (class, name, left, top, width and height unless it sizes
-    itself to its text, text, tabOrder for one that takes the focus)."""
+    """The window as its description gives it: window.caption, window.client_size,
+    window.text_height, and window["Edit1"], each control's facts (class, name, left, top, width,
+    height, text; autoSize for a label, whose width and height are then the description's, which
+    the toolkit's measure of its text replaces; tabOrder for one that takes the focus)."""
 
     def __init__(self, path=None):
         path = path or os.environ.get("CONVERTER_WINDOW_FACTS")
@@ -41,6 +42,7 @@ class Window:
         facts = json.loads(pathlib.Path(path).read_text(encoding="utf-8"))
         self.caption = facts["caption"]
         self.client_size = (facts["clientWidth"], facts["clientHeight"])
+        self.text_height = facts["textHeight"]
         self.controls = facts["controls"]
         self._by_name = {control["name"]: control for control in self.controls}
 

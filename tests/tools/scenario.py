@@ -16,9 +16,6 @@ PRICE, RATE, CONVERT, EXIT, RESULT_LINE = "Edit1", "Edit2", "Button1", "Button2"
 # The label that names each field, as a screen reader reads the field.
 FIELD_CAPTIONS = {PRICE: "Label2", RATE: "Label3"}
 LABELS = [control["name"] for control in WINDOW.controls if control["class"] == "TLabel"]
-# The widths the window's designer gave the captions, which size themselves to their text: the
-# reader's facts leave an auto-sized label's width out.
-DESIGNED_WIDTHS = {"Label1": 322, "Label2": 43, "Label3": 63}
 INFORMATION = (TEXTS["informationTitle"], INCOMPLETE_INPUT)
 
 # What each platform's driver cannot do, and why: the cases that need it are skipped there, saying so.
@@ -139,12 +136,12 @@ class ConverterScenario(Scenario):
             name = control["name"]
             with self.subTest(name):
                 shown = program.rectangle(name)
-                if "width" in control:
+                if not control.get("autoSize"):
                     self.assertEqual(shown, WINDOW.rectangle(name))
                     continue
                 # A caption sizes itself to its text: where it was put, about as wide as designed.
                 self.assertEqual(shown[:2], (control["left"], control["top"]))
-                width = DESIGNED_WIDTHS[name]
+                width = control["width"]
                 self.assertAlmostEqual(shown[2], width, delta=width // 10 + 2)
                 self.assertLessEqual(shown[0] + shown[2], WINDOW.client_size[0])
 

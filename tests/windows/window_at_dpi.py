@@ -18,7 +18,7 @@ import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tools"))
 from expected import TYPICAL_PRICE, TYPICAL_RATE, TYPICAL_RESULT  # noqa: E402
-from scenario import CONVERT, DESIGNED_WIDTHS, RATE, RESULT_LINE, WINDOW  # noqa: E402
+from scenario import CONVERT, RATE, RESULT_LINE, WINDOW  # noqa: E402
 from xdisplay import Display, wait_for  # noqa: E402
 from wine_driver import WINE_RUN, Program, Screen  # noqa: E402
 
@@ -37,8 +37,8 @@ VERSION_NUMBERS = {"vista": "6.0", "win7": "6.1", "win8": "6.2", "win81": "6.3"}
 
 # The window's description: each caption's text, place and designed width, and every fixed control's
 # rectangle (the result line's too), at 96 dpi.
-CAPTIONS = {c["text"]: (c["left"], c["top"], DESIGNED_WIDTHS[c["name"]]) for c in WINDOW.controls if "width" not in c}
-FIXED = {c["name"]: WINDOW.rectangle(c["name"]) for c in WINDOW.controls if "width" in c}
+CAPTIONS = {c["text"]: (c["left"], c["top"], c["width"]) for c in WINDOW.controls if c.get("autoSize")}
+FIXED = {c["name"]: WINDOW.rectangle(c["name"]) for c in WINDOW.controls if not c.get("autoSize")}
 CLIENT_WIDTH, CLIENT_HEIGHT = WINDOW.client_size
 
 
