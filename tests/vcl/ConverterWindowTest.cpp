@@ -19,6 +19,7 @@ protected:
     void TearDown() override {
         delete Form1;
         Form1 = nullptr;
+        HeadlessTest::TearDown();
     }
     static bool focused(const TControl* control) { return ElementOf(*control).Focused(); }
 };
