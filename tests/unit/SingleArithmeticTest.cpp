@@ -2,6 +2,7 @@
 #include "rtl/Exception.h"
 #include "rtl/StrToFloat.h"
 
+#include "ExpectedLines.h"
 #include "Raised.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +15,7 @@
 namespace {
 
 void expectOverflow(auto&& action) {
-    EXPECT_EQ(RaisedMessage<EOverflow>(action), UnicodeString(u"Число вне допустимого диапазона"));
+    EXPECT_EQ(RaisedMessage<EOverflow>(action), UnicodeString(expected::outOfRange));
 }
 
 TEST(SingleArithmetic, ValuesBeyondTheSingleRangeOverflow) {
