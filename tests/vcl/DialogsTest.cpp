@@ -1,3 +1,4 @@
+#include "ExpectedTexts.h"
 #include "Headless.h"
 
 #include "vcl/Dialogs.h"
@@ -11,7 +12,7 @@ TEST_F(DialogsTest, EachKindHasItsTitleIconAndButtonsAndEscapeGivesCancelOrTheOn
         const char* name;
         TMsgDlgType type;
         TMsgDlgButtons buttons;
-        const char16_t* title;
+        std::u16string_view title;
         MessageIcon icon;
         std::vector<UnicodeString> captions;
         int escapeResult;
@@ -20,7 +21,7 @@ TEST_F(DialogsTest, EachKindHasItsTitleIconAndButtonsAndEscapeGivesCancelOrTheOn
         {"information",
          mtInformation,
          {mbOK},
-         u"Информация",
+         expected::informationTitle,
          MessageIcon::Information,
          {u"OK"},
          mrOk},
@@ -55,7 +56,7 @@ TEST_F(DialogsTest, EachKindHasItsTitleIconAndButtonsAndEscapeGivesCancelOrTheOn
         {"no buttons: OK",
          mtInformation,
          {},
-         u"Информация",
+         expected::informationTitle,
          MessageIcon::Information,
          {u"OK"},
          mrOk},
