@@ -8,15 +8,30 @@ text, which gives the 64-bit value it reads as (or the error).
 """
 
 from fractions import Fraction
+import json
+import pathlib
 import re
 import sys
 
 sys.set_int_max_str_digits(0)
 
-NOT_A_NUMBER = "EConvertError: Значение «<{}>» не является числом"
-OUT_OF_RANGE = "EConvertError: Значение «<{}>» вне допустимого диапазона"
-OVERFLOW = "EOverflow: Число вне допустимого диапазона"
-MISSING = "message: Надо ввести цену и курс"
+# The program's fixed texts, from the one table of them; the numbers in them are worked out here.
+TEXTS = json.loads((pathlib.Path(__file__).resolve().parent.parent / "expected" / "texts.json")
+                   .read_text(encoding="utf-8"))
+
+
+def _filled(name, **values):
+    text = TEXTS[name]
+    for key, value in values.items():
+        text = text.replace("{" + key + "}", value)
+    return text
+
+
+# A refused field's text is quoted by the program itself: the table's line names the field, <field>.
+NOT_A_NUMBER = "EConvertError: " + _filled("notANumber", text="<{}>")
+OUT_OF_RANGE = "EConvertError: " + _filled("valueOutOfRange", text="<{}>")
+OVERFLOW = "EOverflow: " + TEXTS["outOfRange"]
+MISSING = "message: " + TEXTS["incompleteInput"]
 
 
 class Format:
@@ -150,7 +165,7 @@ def conversion_line(separator, price_text, rate_text):
         amount = single(price * rate)
     except Refused as refused:
         return refused.line
-    return general(price, separator) + "$ = " + general(amount, separator) + " руб."
+    return _filled("resultLine", price=general(price, separator), amount=general(amount, separator))
 
 
 def value_line(separator, text):
