@@ -1,5 +1,6 @@
 // What the contract promises, written once against vcl/contract/Peers.h and run on every backend:
 // in memory, Qt on the offscreen platform, Win32 under Wine. Nothing here knows which one it is.
+#include "ExpectedLines.h"
 #include "vcl/contract/Peers.h"
 
 #include <gtest/gtest.h>
@@ -135,9 +136,9 @@ TEST_F(Contract, ACaptionAndAnnouncementsChangeNoText) {
     label->SetText(u"Цена ($)");
     label->SetCaptionOf(*edit);
     show();
-    label->SetText(u"100$ = 7300 руб.");
+    label->SetText(expected::TypicalResultLine());
     label->Announce(label->Text());
-    EXPECT_EQ(label->Text(), UnicodeString(u"100$ = 7300 руб."));
+    EXPECT_EQ(label->Text(), UnicodeString(expected::TypicalResultLine()));
     EXPECT_EQ(edit->Text(), UnicodeString(u""));
 }
 

@@ -27,6 +27,33 @@ TEST(BigUnsigned, PowersAndShifts) {
     EXPECT_TRUE(bits.ShiftedRight(101).IsZero());
 }
 
+// A right shift takes into each limb the low bits of the limb above it.
+TEST(BigUnsigned, ShiftsRightWithinAcrossAndByWholeLimbs) {
+    struct Case {
+        const char* value;
+        int bits;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"4294967296", 1, "2147483648"},                     // 2^32: the bit comes down
+        {"4294967297", 1, "2147483648"},                     // 2^32 + 1: the 1 drops
+        {"12345678901234567890", 0, "12345678901234567890"}, // no shift
+        {"12345678901234567890", 3, "1543209862654320986"},  // within a limb
+        {"12345678901234567890", 31, "5748904729"},          // just short of a limb
+        {"12345678901234567890", 32, "2874452364"},          // exactly a limb
+        {"12345678901234567890", 33, "1437226182"},          // a limb and a bit
+        {"340282366920938463463374607431768211455", 60, "295147905179352825855"}, // 2^128 - 1
+        {"340282366920938463463374607431768211456", 64, "18446744073709551616"},  // 2^128
+        {"340282366920938463463374607431768211456", 127, "2"},
+        {"340282366920938463463374607431768211456", 129, "0"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(BigUnsigned::FromDecimal(c.value).ShiftedRight(c.bits).ToDecimal(), c.expected)
+            << c.value << " >> " << c.bits;
+    }
+    EXPECT_EQ(BigUnsigned(1ull << 32).ShiftedRight(1).ToDecimal(), "2147483648");
+}
+
 TEST(BigUnsigned, SubtractBorrowsAcrossLimbs) {
     BigUnsigned value = BigUnsigned::FromDecimal("18446744073709551616"); // 2^64
     value.Subtract(BigUnsigned(1));

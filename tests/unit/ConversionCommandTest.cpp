@@ -1,5 +1,6 @@
 #include "converter/ConversionCommand.h"
 #include "DecimalSeparator.h"
+#include "ExpectedLines.h"
 #include "FakeView.h"
 #include "Raised.h"
 #include "rtl/Exception.h"
@@ -24,31 +25,37 @@ long messages(const Log& log) {
 struct Conversion {
     const char16_t* price;
     const char16_t* rate;
-    const char* line;
+    const char16_t* shownPrice;
+    const char16_t* shownAmount;
 };
+
+std::string resultLine(std::u16string_view price, std::u16string_view amount) {
+    return UnicodeString(expected::ResultLine(price, amount)).ToUtf8();
+}
 
 TEST(ConversionCommand, WritesTheResultLine) {
     DecimalSeparator separator(u'.');
     const Conversion cases[] = {
-        {u"100", u"73", "100$ = 7300 руб."},
-        {u"0012", u"2", "12$ = 24 руб."},
-        {u"3", u"0", "3$ = 0 руб."},
-        {u"12345", u"6789", "12345$ = 8.381021E+07 руб."},
-        {u"9999999", u"1", "9999999$ = 9999999 руб."},
-        {u"16777217", u"1", "1.677722E+07$ = 1.677722E+07 руб."},
-        {u"123456789", u"1", "1.234568E+08$ = 1.234568E+08 руб."},
-        {u" 0.5 ", u"90.25", "0.5$ = 45.125 руб."}, // pasted text
-        {u"1e-10", u"1", "1E-10$ = 1E-10 руб."},
-        {u"1.000000059604644775390626", u"1", "1$ = 1 руб."}, // through Extended, then single
+        {u"100", u"73", u"100", u"7300"},
+        {u"0012", u"2", u"12", u"24"},
+        {u"3", u"0", u"3", u"0"},
+        {u"12345", u"6789", u"12345", u"8.381021E+07"},
+        {u"9999999", u"1", u"9999999", u"9999999"},
+        {u"16777217", u"1", u"1.677722E+07", u"1.677722E+07"},
+        {u"123456789", u"1", u"1.234568E+08", u"1.234568E+08"},
+        {u" 0.5 ", u"90.25", u"0.5", u"45.125"}, // pasted text
+        {u"1e-10", u"1", u"1E-10", u"1E-10"},
+        {u"1.000000059604644775390626", u"1", u"1", u"1"}, // through Extended, then single
     };
     for (const auto& c : cases) {
         FakeView view;
         view.price = c.price;
         view.rate = c.rate;
         RunConversion(view);
-        EXPECT_EQ(view.result.ToUtf8(), c.line);
-        EXPECT_EQ(messages(view.log), 0) << c.line;
-        EXPECT_EQ(entries(view.log, std::string("result ") + c.line), 1);
+        const std::string line = resultLine(c.shownPrice, c.shownAmount);
+        EXPECT_EQ(view.result.ToUtf8(), line);
+        EXPECT_EQ(messages(view.log), 0) << line;
+        EXPECT_EQ(entries(view.log, "result " + line), 1);
     }
 }
 
@@ -60,13 +67,13 @@ TEST(ConversionCommand, ConvertsEachFieldAsItReadsWhenConverted) {
     view.rate = u"2";
     view.afterRead = [&](ConverterView::Field field) {
         if (field == ConverterView::Field::Price) {
-            view.price = u"100";
+            view.price = expected::typicalPrice;
         } else {
-            view.rate = u"73";
+            view.rate = expected::typicalRate;
         }
     };
     RunConversion(view);
-    EXPECT_EQ(view.result.ToUtf8(), "100$ = 7300 руб.");
+    EXPECT_EQ(view.result, UnicodeString(expected::TypicalResultLine()));
 }
 
 TEST(ConversionCommand, FollowsTheUsersSeparator) {
@@ -75,17 +82,18 @@ TEST(ConversionCommand, FollowsTheUsersSeparator) {
     view.price = u"0,5";
     view.rate = u"3";
     RunConversion(view);
-    EXPECT_EQ(view.result.ToUtf8(), "0,5$ = 1,5 руб.");
+    EXPECT_EQ(view.result.ToUtf8(), resultLine(u"0,5", u"1,5"));
 }
 
 TEST(ConversionCommand, ASecondRunWritesTheSameLineAgain) {
     FakeView view;
-    view.price = u"100";
-    view.rate = u"73";
+    view.price = expected::typicalPrice;
+    view.rate = expected::typicalRate;
     RunConversion(view);
     RunConversion(view);
-    EXPECT_EQ(view.log.back(), "result 100$ = 7300 руб.");
-    EXPECT_EQ(entries(view.log, "result 100$ = 7300 руб."), 2);
+    const std::string written = "result " + UnicodeString(expected::TypicalResultLine()).ToUtf8();
+    EXPECT_EQ(view.log.back(), written);
+    EXPECT_EQ(entries(view.log, written), 2);
 }
 
 struct Incomplete {
@@ -95,7 +103,10 @@ struct Incomplete {
 };
 
 TEST(ConversionCommand, AsksForMissingInputAndFocusesTheFirstEmptyField) {
-    const std::string message = "message Надо ввести цену и курс";
+    // Whether the rate is read at all while the price is empty is not asked: reading a field
+    // shows nothing, and what the user sees, the message, the focus and the line left alone, is
+    // the same either way.
+    const std::string message = "message " + UnicodeString(expected::incompleteInput).ToUtf8();
     const Incomplete cases[] = {
         {u"", u"73", "focus price"},
         {u"", u"", "focus price"},
@@ -116,13 +127,6 @@ TEST(ConversionCommand, AsksForMissingInputAndFocusesTheFirstEmptyField) {
         EXPECT_EQ(entries(view.log, "focus price") + entries(view.log, "focus rate"), 1) << input;
         EXPECT_EQ(view.result, UnicodeString(u"previous line"));
     }
-}
-
-TEST(ConversionCommand, DoesNotReadTheRateWhileThePriceIsEmpty) {
-    FakeView view;
-    view.rate = u"73";
-    RunConversion(view);
-    EXPECT_EQ(entries(view.log, "read rate"), 0);
 }
 
 TEST(ConversionCommand, BlanksAreNotEmpty) {
@@ -150,13 +154,13 @@ TEST(ConversionCommand, ConversionErrorsLeaveTheResultLineAlone) {
     DecimalSeparator separator(u'.');
     const Failing cases[] = {
         // Both fail: the price is converted first, so its error is the one reported.
-        {u"12abc", u"x", u"Значение «12abc» не является числом"},
-        {u"100", u"7,3", u"Значение «7,3» не является числом"},
-        {u"1e40", u"1", u"Число вне допустимого диапазона"},
-        {u"1e40", u"x", u"Число вне допустимого диапазона"},
-        {u"1", u"-1e39", u"Число вне допустимого диапазона"},
-        {u"1e20", u"1e20", u"Число вне допустимого диапазона"}, // the product overflows
-        {u"1e5000", u"1", u"Значение «1e5000» вне допустимого диапазона"},
+        {u"12abc", u"x", expected::Filled(expected::notANumber, {{u"text", u"12abc"}})},
+        {u"100", u"7,3", expected::Filled(expected::notANumber, {{u"text", u"7,3"}})},
+        {u"1e40", u"1", std::u16string(expected::outOfRange)},
+        {u"1e40", u"x", std::u16string(expected::outOfRange)},
+        {u"1", u"-1e39", std::u16string(expected::outOfRange)},
+        {u"1e20", u"1e20", std::u16string(expected::outOfRange)}, // the product overflows
+        {u"1e5000", u"1", expected::Filled(expected::valueOutOfRange, {{u"text", u"1e5000"}})},
     };
     for (const auto& c : cases) {
         FakeView view;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -13,6 +14,7 @@ struct Field {
     std::u16string text;
     int focusMoves = 0;
     int textReads = 0;
+    int entersPassed = 0;
 
     void type(std::u16string keys) {
         for (char16_t key : keys) {
@@ -23,11 +25,13 @@ struct Field {
                     return UnicodeString(text);
                 },
                 [this] { ++focusMoves; });
-            if (key == 8) {
+            if (key == 13) {
+                ++entersPassed;
+            } else if (key == 8) {
                 if (!text.empty()) {
                     text.pop_back();
                 }
-            } else if (key != 0 && key != 13) {
+            } else if (key != 0) {
                 text += key;
             }
         }
@@ -49,7 +53,10 @@ TEST(KeyFilter, LetsDigitsBackspaceAndEnterThrough) {
         {u"1\r", u"1", 1},
         {u"\r\r", u"", 2},
         {u"-,+ e", u"", 0},
-        {u"1.5.2", u"1.52", 0},    // one separator per field
+        {u"1.5.2", u"1.52", 0}, // one separator per field
+        {u".5.", u".5", 0},     // the one already there may be the first character
+        {u"..", u".", 0},
+        {u"/0:9/", u"09", 0},      // the characters either side of the digits
         {u"цена", u"", 0},         // letters of any script
         {u"\u0661\uFF11", u"", 0}, // non-ASCII digits
         {std::u16string(u"\0\x01\x03\x0e\x16\x18\x1a\x1b\t\n\x7f", 11), u"",
@@ -60,6 +67,9 @@ TEST(KeyFilter, LetsDigitsBackspaceAndEnterThrough) {
         field.type(c.keys);
         EXPECT_EQ(field.text, c.text) << UnicodeString(c.keys).ToUtf8();
         EXPECT_EQ(field.focusMoves, c.focusMoves) << UnicodeString(c.keys).ToUtf8();
+        // Enter moves the focus and is itself passed on unchanged, never cancelled.
+        EXPECT_EQ(field.entersPassed, std::count(c.keys.begin(), c.keys.end(), u'\r'))
+            << UnicodeString(c.keys).ToUtf8();
     }
 }
 
@@ -77,15 +87,6 @@ TEST(KeyFilter, ReadsTheFieldOnlyForTheSeparator) {
     EXPECT_EQ(field.textReads, 0);
     field.type(u".");
     EXPECT_EQ(field.textReads, 1);
-}
-
-TEST(KeyFilter, EnterStaysUnchangedAndMovesTheFocus) {
-    char16_t key = 13;
-    int moves = 0;
-    FilterKey(
-        key, [] { return UnicodeString(); }, [&] { ++moves; });
-    EXPECT_EQ(key, 13);
-    EXPECT_EQ(moves, 1);
 }
 
 } // namespace

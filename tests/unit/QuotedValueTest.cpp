@@ -1,4 +1,5 @@
 #include "rtl/QuotedValue.h"
+#include "ExpectedLines.h"
 #include "Repeated.h"
 #include "rtl/Exception.h"
 #include "rtl/StrToFloat.h"
@@ -66,13 +67,14 @@ TEST(QuotedValue, IsWhatConversionErrorsQuote) {
         ADD_FAILURE() << "accepted";
     } catch (const EConvertError& error) {
         EXPECT_EQ(error.Message.Units(),
-                  u"Значение «" + fsi + u"1\uFFFDabc" + pdi + u"» не является числом");
+                  expected::Filled(expected::notANumber, {{u"text", fsi + u"1\uFFFDabc" + pdi}}));
     }
     try {
         StrToFloat(u"1e99999");
         ADD_FAILURE() << "accepted";
     } catch (const EConvertError& error) {
-        EXPECT_EQ(error.Message.Units(), u"Значение «1e99999» вне допустимого диапазона");
+        EXPECT_EQ(error.Message.Units(),
+                  expected::Filled(expected::valueOutOfRange, {{u"text", u"1e99999"}}));
     }
 }
 

@@ -2,6 +2,7 @@
 #include "rtl/Exception.h"
 #include "rtl/StrToFloat.h"
 
+#include "ExpectedLines.h"
 #include "Raised.h"
 
 #include <gtest/gtest.h>
@@ -9,11 +10,12 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 namespace {
 
 void expectOverflow(auto&& action) {
-    EXPECT_EQ(RaisedMessage<EOverflow>(action), UnicodeString(u"Число вне допустимого диапазона"));
+    EXPECT_EQ(RaisedMessage<EOverflow>(action), UnicodeString(expected::outOfRange));
 }
 
 TEST(SingleArithmetic, ValuesBeyondTheSingleRangeOverflow) {
@@ -60,6 +62,25 @@ TEST(SingleArithmetic, ProductRoundsOnceBelowTheNormalRange) {
     }
     EXPECT_TRUE(std::signbit(SingleProduct(-3, 0)));
     EXPECT_TRUE(std::signbit(SingleProduct(-tiny, tiny)));
+}
+
+// Infinity times zero has no value: it is NaN, not an overflow; NaN stays NaN.
+TEST(SingleArithmetic, ProductsWithoutAValueAreNaN) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        float a, b;
+    };
+    const Case cases[] = {
+        {INFINITY, 0.0f},  {0.0f, INFINITY}, {-INFINITY, 0.0f}, {0.0f, -INFINITY},
+        {INFINITY, -0.0f}, {nan, 1.0f},      {2.0f, nan},       {nan, INFINITY},
+    };
+    for (const auto& c : cases) {
+        float product = 0;
+        EXPECT_NO_THROW(product = SingleProduct(c.a, c.b)) << c.a << " * " << c.b;
+        EXPECT_TRUE(std::isnan(product)) << c.a << " * " << c.b;
+    }
+    expectOverflow([] { SingleProduct(INFINITY, 1.0f); });
+    expectOverflow([] { SingleProduct(-2.0f, INFINITY); });
 }
 
 TEST(SingleArithmetic, ParsingGoesThroughExtendedFirst) {

@@ -1,5 +1,6 @@
 #include "rtl/StrToFloat.h"
 #include "DecimalSeparator.h"
+#include "ExpectedLines.h"
 #include "Raised.h"
 #include "rtl/Exception.h"
 #include "rtl/QuotedValue.h"
@@ -60,10 +61,10 @@ struct Refused {
 };
 
 std::u16string notANumber(const std::u16string& text) {
-    return u"Значение «" + QuotedValue(text).Units() + u"» не является числом";
+    return expected::Filled(expected::notANumber, {{u"text", QuotedValue(text).Units()}});
 }
 std::u16string outOfRange(const std::u16string& text) {
-    return u"Значение «" + QuotedValue(text).Units() + u"» вне допустимого диапазона";
+    return expected::Filled(expected::valueOutOfRange, {{u"text", QuotedValue(text).Units()}});
 }
 
 TEST(StrToFloat, RefusesWhatIsNotANumberOrOutOfRangeWithTheTextInItsMessage) {

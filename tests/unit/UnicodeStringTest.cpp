@@ -8,25 +8,25 @@ namespace {
 
 TEST(UnicodeString, LengthCountsUtf16CodeUnits) {
     EXPECT_EQ(UnicodeString().Length(), 0);
-    EXPECT_EQ(UnicodeString(u"руб.").Length(), 4);
+    EXPECT_EQ(UnicodeString(u"коп.").Length(), 4);
     EXPECT_EQ(UnicodeString(u"\U0001F4B5").Length(), 2); // a surrogate pair
     EXPECT_EQ(UnicodeString(std::u16string(u"a\0b", 3)).Length(), 3);
 }
 
 TEST(UnicodeString, PosIsOneBasedAndZeroWhenAbsent) {
-    const UnicodeString text(u"12$ = 24 руб.");
+    const UnicodeString text(u"12€ = 24 коп.");
     EXPECT_EQ(text.Pos(u"1"), 1);
-    EXPECT_EQ(text.Pos(u"$ = "), 3);
-    EXPECT_EQ(text.Pos(u"руб."), 10);
+    EXPECT_EQ(text.Pos(u"€ = "), 3);
+    EXPECT_EQ(text.Pos(u"коп."), 10);
     EXPECT_EQ(text.Pos(u"14"), 0);
     EXPECT_EQ(text.Pos(u""), 0);
     EXPECT_EQ(UnicodeString(std::u16string(u"a\0b", 3)).Pos(std::u16string(u"\0", 1)), 2);
 }
 
 TEST(UnicodeString, ConcatenatesAndCompares) {
-    const UnicodeString line = UnicodeString(u"100") + u"$ = " + u"7300" + u" руб.";
-    EXPECT_EQ(line, UnicodeString(u"100$ = 7300 руб."));
-    EXPECT_NE(line, UnicodeString(u"100$ = 7300 руб"));
+    const UnicodeString line = UnicodeString(u"100") + u"€ = " + u"7300" + u" коп.";
+    EXPECT_EQ(line, UnicodeString(u"100€ = 7300 коп."));
+    EXPECT_NE(line, UnicodeString(u"100€ = 7300 коп"));
     EXPECT_LT(UnicodeString(u"a"), UnicodeString(u"b"));
     UnicodeString copy = line;
     copy += u"!";
@@ -34,8 +34,7 @@ TEST(UnicodeString, ConcatenatesAndCompares) {
 }
 
 TEST(UnicodeString, RoundTripsThroughUtf8) {
-    for (const char16_t* text :
-         {u"", u"Надо ввести цену и курс", u"«0,5»", u"\U0001F4B5$", u"a\u00e9\u20ac"}) {
+    for (const char16_t* text : {u"", u"Привет, мир", u"«0,5»", u"\U0001F4B5$", u"a\u00e9\u20ac"}) {
         const UnicodeString original(text);
         EXPECT_EQ(UnicodeString::FromUtf8(original.ToUtf8()), original);
     }

@@ -1,5 +1,6 @@
 #include "Headless.h"
 
+#include "ExpectedLines.h"
 #include "converter/Unit1.h"
 #include "vcl/StdCtrls.h"
 
@@ -86,11 +87,11 @@ TEST_F(ControlsTest, ErrorsInHandlersAreShownUnderTheTitleAndGoNoFurther) {
     struct Row {
         const char* name;
         std::function<void()> raise;
-        const char16_t* shown;
+        UnicodeString shown;
     };
+    const UnicodeString notANumber = expected::Filled(expected::notANumber, {{u"text", u"x"}});
     const Row rows[] = {
-        {"our exception", [] { throw EConvertError(u"Значение «x» не является числом"); },
-         u"Значение «x» не является числом"},
+        {"our exception", [&] { throw EConvertError(notANumber); }, notANumber},
         {"markup is passed on as it is", [] { throw Exception(u"<b>жирный</b>"); },
          u"<b>жирный</b>"},
         {"anything else has no message for the user", [] { throw std::runtime_error("internal"); },
@@ -110,7 +111,7 @@ TEST_F(ControlsTest, ErrorsInHandlersAreShownUnderTheTitleAndGoNoFurther) {
         ASSERT_EQ(headless::ShownBoxes().size(), 1u);
         const auto& box = headless::ShownBoxes()[0];
         EXPECT_EQ(box.title, UnicodeString(u"Конвертер"));
-        EXPECT_EQ(box.text, UnicodeString(row.shown));
+        EXPECT_EQ(box.text, row.shown);
         EXPECT_EQ(box.icon, MessageIcon::Error);
     }
 }

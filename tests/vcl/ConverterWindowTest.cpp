@@ -1,3 +1,4 @@
+#include "ExpectedLines.h"
 #include "Headless.h"
 
 #include "converter/Unit1.h"
@@ -19,24 +20,27 @@ protected:
     void TearDown() override {
         delete Form1;
         Form1 = nullptr;
+        HeadlessTest::TearDown();
     }
     static bool focused(const TControl* control) { return ElementOf(*control).Focused(); }
 };
 
 TEST_F(ConverterWindowTest, EnterMovesFromPriceToRateToTheButtonWhichConverts) {
     ASSERT_TRUE(focused(Form1->Edit1)) << "the first control of the tab order";
-    ElementOf(*Form1->Edit1).Type(u"100\r");
-    EXPECT_EQ(Form1->Edit1->GetText(), UnicodeString(u"100")) << "Enter types nothing";
+    ElementOf(*Form1->Edit1).Type(std::u16string(expected::typicalPrice) + u"\r");
+    EXPECT_EQ(Form1->Edit1->GetText(), UnicodeString(expected::typicalPrice))
+        << "Enter types nothing";
     EXPECT_TRUE(focused(Form1->Edit2));
-    ElementOf(*Form1->Edit2).Type(u"73\r");
+    ElementOf(*Form1->Edit2).Type(std::u16string(expected::typicalRate) + u"\r");
     EXPECT_TRUE(focused(Form1->Button1));
     ElementOf(*Form1->Button1).Click();
-    EXPECT_EQ(Form1->Label4->GetText(), UnicodeString(u"100$ = 7300 руб."));
+    const UnicodeString line = expected::TypicalResultLine();
+    EXPECT_EQ(Form1->Label4->GetText(), line);
     EXPECT_TRUE(headless::ShownBoxes().empty());
     // A screen reader is told the line each time a conversion writes it, the same line too;
     // the captions, written before the window was shown, are not news.
     ElementOf(*Form1->Button1).Click();
-    const std::vector<UnicodeString> twice(2, u"100$ = 7300 руб.");
+    const std::vector<UnicodeString> twice(2, line);
     EXPECT_EQ(ElementOf(*Form1->Label4).announced, twice);
     for (const TLabel* caption : {Form1->Label1, Form1->Label2, Form1->Label3}) {
         EXPECT_TRUE(ElementOf(*caption).announced.empty());
@@ -72,8 +76,8 @@ TEST_F(ConverterWindowTest, AnEmptyFieldIsReportedAndThenHasTheFocus) {
         ElementOf(*Form1->Button1).Click();
         ASSERT_EQ(headless::ShownBoxes().size(), 1u);
         const auto& box = headless::ShownBoxes()[0];
-        EXPECT_EQ(box.title, UnicodeString(u"Информация"));
-        EXPECT_EQ(box.text, UnicodeString(u"Надо ввести цену и курс"));
+        EXPECT_EQ(box.title, UnicodeString(expected::informationTitle));
+        EXPECT_EQ(box.text, UnicodeString(expected::incompleteInput));
         EXPECT_EQ(box.icon, MessageIcon::Information);
         EXPECT_EQ(box.focusBefore, &ElementOf(*Form1->Button1));
         EXPECT_TRUE(focused(Form1->*row.expectedFocus));
@@ -83,16 +87,16 @@ TEST_F(ConverterWindowTest, AnEmptyFieldIsReportedAndThenHasTheFocus) {
 }
 
 TEST_F(ConverterWindowTest, TextThatIsNotANumberIsAnErrorAndTheLastResultStays) {
-    ElementOf(*Form1->Edit1).Type(u"100\r");
-    ElementOf(*Form1->Edit2).Type(u"73\r");
+    ElementOf(*Form1->Edit1).Type(std::u16string(expected::typicalPrice) + u"\r");
+    ElementOf(*Form1->Edit2).Type(std::u16string(expected::typicalRate) + u"\r");
     ElementOf(*Form1->Button1).Click();
     Form1->Edit1->SetText(u"12abc"); // pasted: NumbersOnly does not filter the clipboard
     ElementOf(*Form1->Button1).Click();
     ASSERT_EQ(headless::ShownBoxes().size(), 1u);
-    EXPECT_EQ(headless::ShownBoxes()[0].title, UnicodeString(u"Конвертер"));
+    EXPECT_EQ(headless::ShownBoxes()[0].title, Application->Title) << "an error box's";
     EXPECT_EQ(headless::ShownBoxes()[0].text,
-              UnicodeString(u"Значение «12abc» не является числом"));
-    EXPECT_EQ(Form1->Label4->GetText(), UnicodeString(u"100$ = 7300 руб."));
+              UnicodeString(expected::Filled(expected::notANumber, {{u"text", u"12abc"}})));
+    EXPECT_EQ(Form1->Label4->GetText(), UnicodeString(expected::TypicalResultLine()));
     EXPECT_EQ(ElementOf(*Form1->Label4).announced.size(), 1u)
         << "a failed conversion says nothing new";
 }
@@ -108,8 +112,11 @@ TEST_F(ConverterWindowTest, CaptionsNameTheEditsOnTheirRow) {
 // to their fields by the sizes they get, when the window is shown.
 TEST_F(HeadlessTest, TheConverterWindowsCaptionsAreMeasuredAndMatchedWhenItIsShown) {
     Application->CreateForm<TForm1>(&Form1);
-    const Bounds table{48, 32, 322, 13};
-    EXPECT_EQ(ElementOf(*Form1->Label1).bounds.width, table.width) << "as the description gives it";
+    // As the description gives them: the reader measures nothing.
+    const Bounds table{Form1->Label1->Left(), Form1->Label1->Top(), Form1->Label1->Width(),
+                       Form1->Label1->Height()};
+    const int resultWidth = Form1->Label4->Width();
+    EXPECT_EQ(ElementOf(*Form1->Label1).bounds.width, table.width);
     EXPECT_EQ(ElementOf(*Form1->Label2).captionOf, nullptr);
     Form1->Show();
     const Bounds measured = Form1->Label1->Peer().TextSize();
@@ -118,7 +125,8 @@ TEST_F(HeadlessTest, TheConverterWindowsCaptionsAreMeasuredAndMatchedWhenItIsSho
     EXPECT_EQ(ElementOf(*Form1->Label1).bounds.width, measured.width);
     EXPECT_EQ(ElementOf(*Form1->Label1).bounds.height, measured.height);
     EXPECT_EQ(ElementOf(*Form1->Label2).captionOf, &ElementOf(*Form1->Edit1));
-    EXPECT_EQ(ElementOf(*Form1->Label4).bounds.width, 321) << "the result line keeps its box";
+    EXPECT_EQ(ElementOf(*Form1->Label4).bounds.width, resultWidth)
+        << "the result line keeps its box";
     delete Form1;
     Form1 = nullptr;
 }

@@ -1,3 +1,4 @@
+#include "ExpectedTexts.h"
 #include "Headless.h"
 
 #include "vcl/Dialogs.h"
@@ -11,7 +12,7 @@ TEST_F(DialogsTest, EachKindHasItsTitleIconAndButtonsAndEscapeGivesCancelOrTheOn
         const char* name;
         TMsgDlgType type;
         TMsgDlgButtons buttons;
-        const char16_t* title;
+        std::u16string_view title;
         MessageIcon icon;
         std::vector<UnicodeString> captions;
         int escapeResult;
@@ -20,7 +21,7 @@ TEST_F(DialogsTest, EachKindHasItsTitleIconAndButtonsAndEscapeGivesCancelOrTheOn
         {"information",
          mtInformation,
          {mbOK},
-         u"Информация",
+         expected::informationTitle,
          MessageIcon::Information,
          {u"OK"},
          mrOk},
@@ -55,7 +56,7 @@ TEST_F(DialogsTest, EachKindHasItsTitleIconAndButtonsAndEscapeGivesCancelOrTheOn
         {"no buttons: OK",
          mtInformation,
          {},
-         u"Информация",
+         expected::informationTitle,
          MessageIcon::Information,
          {u"OK"},
          mrOk},
@@ -85,6 +86,24 @@ TEST_F(DialogsTest, TheResultIsThatOfTheButtonPressed) {
     EXPECT_EQ(MessageDlg(u"?", mtConfirmation, yesNoCancel, 0), mrNo);
     EXPECT_EQ(MessageDlg(u"?", mtConfirmation, yesNoCancel, 0), mrYes);
     EXPECT_EQ(MessageDlg(u"?", mtConfirmation, yesNoCancel, 0), mrCancel);
+}
+
+// Whole test programs run in one process (under Wine, under an emulator): an answer one test
+// queued and no box took, or a user's action left waiting for a box, must not reach the next
+// test's first box.
+TEST_F(DialogsTest, WhatATestLeftForABoxDoesNotReachTheNextTest) {
+    headless::AnswerNextBox(mrYes);
+    headless::AnswerNextBox(mrNo);
+    bool actedOnByTheLastTest = false;
+    headless::WhileBoxOpen([&] { actedOnByTheLastTest = true; });
+    // As the test program goes from one test to the next.
+    TearDown();
+    SetUp();
+    EXPECT_TRUE(headless::ShownBoxes().empty());
+    EXPECT_EQ(MessageDlg(u"?", mtConfirmation, TMsgDlgButtons{mbYes, mbNo, mbCancel}, 0), mrCancel)
+        << "closed as Escape closes it, with nothing queued";
+    EXPECT_EQ(headless::ShownBoxes().size(), 1u);
+    EXPECT_FALSE(actedOnByTheLastTest);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 namespace headless {
@@ -22,15 +23,30 @@ inline Element& ElementOf(const TControl& control) {
 } // namespace headless
 
 // Every test starts from an in-memory program: no boxes shown or queued, the given resources.
+// What a test leaves queued is forgotten after it too, so a test run alone and the same test run
+// after others see the same boxes answered.
 class HeadlessTest : public testing::Test {
 protected:
     void SetUp() override {
-        headless::ShownBoxes().clear();
+        forgetBoxes();
         headless::Application().quitRequested = false;
         headless::Resources() = {{"APPTITLE", "Конвертер"},
                                  {"APPID", readFile(CONVERTER_IDENTITY)},
                                  {"TFORM1", readFile(CONVERTER_WINDOW_DESCRIPTION)}};
         Application->Initialize();
+    }
+    void TearDown() override { forgetBoxes(); }
+
+    // The backend keeps each queued answer until a box takes it, and has no other way to drop
+    // one: boxes that nobody sees take them, up to the first box that is closed as Escape closes
+    // it, with the answer no test queues.
+    static void forgetBoxes() {
+        constexpr int noAnswer = std::numeric_limits<int>::min();
+        headless::WhileBoxOpen(nullptr);
+        while (TheBackend().MessageBoxes().Show({}, {}, MessageIcon::None, {}, noAnswer) !=
+               noAnswer) {
+        }
+        headless::ShownBoxes().clear();
     }
 
     static std::string readFile(const char* path) {

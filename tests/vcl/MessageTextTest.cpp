@@ -17,7 +17,7 @@ TEST(FitMessageText, KeepsEveryBoxWithinTwentyLinesOfEightyCharacters) {
     const std::u16string word80(80, u'x');
     const std::u16string prose = Repeated(u"слово ", 334);
     const Fitted cases[] = {
-        {"a short message is left alone", u"Надо ввести цену и курс", u"Надо ввести цену и курс"},
+        {"a short message is left alone", u"Короткое сообщение", u"Короткое сообщение"},
         {"its own lines too", u"один\nдва", u"один\nдва"},
         {"a word of exactly the limit", word80, word80},
         {"a long line with spaces is the box's to wrap", Repeated(u"слово ", 20),

@@ -39,6 +39,7 @@ protected:
             Application = new TApplication(nullptr);
         }
         Form1 = nullptr;
+        HeadlessTest::TearDown();
     }
 };
 

@@ -354,7 +354,7 @@ TEST(WindowDescription, ALabelsSizeFollowsFromAllItsPropertiesWhateverTheirOrder
     const std::string text = "TForm1 Form1 {\n"
                              "  Caption = \"x\"\n"
                              "  TLabel Label1 {\n"
-                             "    Caption = \"Цена ($)\"\n"
+                             "    Caption = \"Сумма (€)\"\n"
                              "    Width = 200\n"
                              "    Height = 40\n"
                              "  }\n"
@@ -362,7 +362,7 @@ TEST(WindowDescription, ALabelsSizeFollowsFromAllItsPropertiesWhateverTheirOrder
                              "    AutoSize = false\n"
                              "    Width = 200\n"
                              "    Height = 40\n"
-                             "    Caption = \"Цена ($)\"\n"
+                             "    Caption = \"Сумма (€)\"\n"
                              "  }\n"
                              "  TLabel Label3 { }\n"
                              "  TLabel Label4 {\n"
@@ -388,7 +388,7 @@ TEST(WindowDescription, ALabelsSizeFollowsFromAllItsPropertiesWhateverTheirOrder
     EXPECT_EQ(form.Label4->Width(), 321) << "AutoSize = false after the caption keeps the box";
     EXPECT_EQ(form.Label4->Height(), 57);
 
-    form.Label1->SetText(u"Курс (руб/$)");
+    form.Label1->SetText(u"Другая, более длинная подпись");
     EXPECT_EQ(form.Label1->Width(), form.Label1->Peer().TextSize().width)
         << "once loaded, each new text sizes it again";
 }

@@ -1,12 +1,18 @@
 #include "WindowFixture.h"
 
+#include "ExpectedLines.h"
 #include "tests/unit/DecimalSeparator.h"
+#include "vcl/backends/qt/QtString.h"
 
 #include <QClipboard>
 
 namespace {
 
 using ConversionWindowTest = WindowFixture;
+
+QString qt(std::u16string_view text) {
+    return ToQString(UnicodeString(text));
+}
 
 void typeInto(TEdit* edit, const char* digits) {
     edit->SetFocus();
@@ -21,25 +27,25 @@ void pasteInto(TEdit* edit, const QString& text) {
 
 TEST_F(ConversionWindowTest, TheTypicalUseStepByStep) {
     Form1->Edit1->SetFocus();
-    QTest::keyClicks(QApplication::focusWidget(), "100");
+    QTest::keyClicks(QApplication::focusWidget(), qt(expected::typicalPrice));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    QTest::keyClicks(QApplication::focusWidget(), "73");
+    QTest::keyClicks(QApplication::focusWidget(), qt(expected::typicalRate));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     ASSERT_EQ(focused(), Form1->Button1);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    EXPECT_EQ(Form1->Label4->GetText(), UnicodeString(u"100$ = 7300 руб."));
+    EXPECT_EQ(Form1->Label4->GetText(), UnicodeString(expected::TypicalResultLine()));
 }
 
 TEST_F(ConversionWindowTest, ResultLinesFromTheRealControls) {
     struct Row {
         const char* price;
         const char* rate;
-        const char16_t* line;
+        std::u16string line;
     };
     const Row rows[] = {
-        {"0012", "2", u"12$ = 24 руб."},
-        {"12345", "6789", u"12345$ = 8.381021E+07 руб."},
-        {"3", "0", u"3$ = 0 руб."},
+        {"0012", "2", expected::ResultLine(u"12", u"24")},
+        {"12345", "6789", expected::ResultLine(u"12345", u"8.381021E+07")},
+        {"3", "0", expected::ResultLine(u"3", u"0")},
     };
     for (const auto& row : rows) {
         Form1->Edit1->SetText(u"");
@@ -67,8 +73,8 @@ TEST_F(ConversionWindowTest, MissingInputIsAskedForInAModalBoxThenTheFocusGoesTo
         const auto box =
             whileBoxOpen([] { QTest::keyClick(widgetOf(Form1->Button1), Qt::Key_Space); });
         ASSERT_TRUE(box.has_value());
-        EXPECT_EQ(box->text, QStringLiteral("Надо ввести цену и курс"));
-        EXPECT_EQ(box->title, QStringLiteral("Информация"));
+        EXPECT_EQ(box->text, qt(expected::incompleteInput));
+        EXPECT_EQ(box->title, qt(expected::informationTitle));
         EXPECT_EQ(box->icon, QMessageBox::Information);
         EXPECT_EQ(box->format, Qt::PlainText);
         EXPECT_EQ(box->buttons, QStringList{QStringLiteral("OK")});
@@ -86,15 +92,16 @@ TEST_F(ConversionWindowTest, PastedTextThatIsNotANumberOrTooLargeShowsAnErrorBox
         char16_t separator;
         QString price; // pasted: NumbersOnly filters typing only
         const char* rate;
-        const char16_t* line;
+        std::u16string line;
         QString badPrice;
         QString message;
     };
     const Row rows[] = {
-        {"not a number", u'.', QStringLiteral("100"), "73", u"100$ = 7300 руб.",
-         QStringLiteral("12abc"), QStringLiteral("Значение «12abc» не является числом")},
-        {"a fraction, then too large", u',', QStringLiteral("0,5"), "90", u"0,5$ = 45 руб.",
-         QStringLiteral("1e39"), QStringLiteral("Число вне допустимого диапазона")},
+        {"not a number", u'.', QStringLiteral("100"), "73", expected::ResultLine(u"100", u"7300"),
+         QStringLiteral("12abc"),
+         qt(expected::Filled(expected::notANumber, {{u"text", u"12abc"}}))},
+        {"a fraction, then too large", u',', QStringLiteral("0,5"), "90",
+         expected::ResultLine(u"0,5", u"45"), QStringLiteral("1e39"), qt(expected::outOfRange)},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -111,7 +118,7 @@ TEST_F(ConversionWindowTest, PastedTextThatIsNotANumberOrTooLargeShowsAnErrorBox
         const auto box =
             whileBoxOpen([] { QTest::mouseClick(widgetOf(Form1->Button1), Qt::LeftButton); });
         ASSERT_TRUE(box.has_value());
-        EXPECT_EQ(box->title, QStringLiteral("Конвертер"));
+        EXPECT_EQ(box->title, ToQString(Application->Title)) << "an error box's";
         EXPECT_EQ(box->text, row.message);
         EXPECT_EQ(box->icon, QMessageBox::Critical);
         EXPECT_EQ(box->format, Qt::PlainText);
