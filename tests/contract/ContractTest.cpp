@@ -59,7 +59,7 @@ protected:
 };
 
 TEST_F(Contract, EveryPeerGivesBackItsTextAsItWasSetBeforeAndAfterTheWindowIsShown) {
-    const char16_t* texts[] = {u"Цена ($)", u"<b>100</b>$ = <i>7300</i> &amp; &Пересчет",
+    const char16_t* texts[] = {u"Сумма (€)", u"<b>100</b>$ = <i>7300</i> &amp; &Сброс",
                                u"\U0001F4B5 100$", u"", u"7"};
     for (const bool shown : {false, true}) {
         if (shown) {
@@ -133,7 +133,7 @@ TEST_F(Contract, ALabelIsAsWideAsItsTextAndOneLineHigh) {
 }
 
 TEST_F(Contract, ACaptionAndAnnouncementsChangeNoText) {
-    label->SetText(u"Цена ($)");
+    label->SetText(u"Сумма (€)");
     label->SetCaptionOf(*edit);
     show();
     label->SetText(expected::TypicalResultLine());

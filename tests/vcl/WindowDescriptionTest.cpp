@@ -300,7 +300,7 @@ TEST(WindowDescription, EachPropertySetsAValueOtherThanTheOneItStartsWith) {
          [](const TForm1& f) { return truth(f.Label1->AutoSize()); }},
         {"TLabel", "Font.Color = clBtnFace", "clBtnFace",
          [](const TForm1& f) { return nameOf(f.Label1->Font().Color); }},
-        {"TButton", "Caption = \"Пересчет\"", "Пересчет",
+        {"TButton", "Caption = \"Сброс\"", "Сброс",
          [](const TForm1& f) { return text(f.Button1->GetText()); }},
         {"TButton", "OnClick = Button1Click", "bound",
          [](const TForm1& f) { return bound(bool(f.Button1->OnClick)); }},
