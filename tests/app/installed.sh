@@ -18,5 +18,5 @@ for size in 16 24 32 48 256; do
 done
 desktop-file-validate "$prefix/share/applications/$id.desktop"
 appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/$id.metainfo.xml"
-grep -qx 'Name=Конвертер' "$prefix/share/applications/$id.desktop"
+grep -qxF "Name=$(<"$(dirname "$0")/../../app/title.txt")" "$prefix/share/applications/$id.desktop"
 echo "installed and valid: $(cd "$prefix" && find . -type f | sort | tr '\n' ' ')"

@@ -23,7 +23,8 @@ for _ in $(seq 100); do
 done
 display=:$(tr -d '\n' <"$work/display")
 [[ "$display" != ":" ]] || { echo "the X server did not start"; exit 1; }
-expected="Конвертер: Не удалось открыть окно: нет связи с дисплеем X «$display»"
+texts=$(dirname "$0")/../tools/expected.py
+expected=$("$texts" cannotOpenWindow why="$("$texts" noConnection kind=X display="$display")")
 output=$(env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE DISPLAY="$display" \
              XAUTHORITY="$work/no-keys" timeout 30 "$program" 2>&1 >/dev/null)
 status=$?

@@ -6,11 +6,13 @@
 # compositor listens.
 set -u
 program=$1
+texts=$(dirname "$0")/../tools/expected.py
 runtime=$(mktemp -d)
 trap 'rm -rf "$runtime"' EXIT
 failed=0
-check() { # expected message, then the variables to run with
-    local expected="Конвертер: $1"
+check() { # why the window could not be opened, then the variables to run with
+    local expected
+    expected=$("$texts" cannotOpenWindow why="$1")
     shift
     output=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE \
                  XDG_RUNTIME_DIR="$runtime" "$@" "$program" 2>&1 >/dev/null)
@@ -21,14 +23,14 @@ check() { # expected message, then the variables to run with
         failed=1
     fi
 }
-check "Не удалось открыть окно: не задан дисплей (переменные DISPLAY и WAYLAND_DISPLAY пусты)"
-check "Не удалось открыть окно: не задан дисплей X (переменная DISPLAY пуста)" QT_QPA_PLATFORM=xcb
-check "Не удалось открыть окно: нет связи с дисплеем X «:9999»" DISPLAY=:9999
-check "Не удалось открыть окно: нет связи с дисплеем X «:9999»" QT_QPA_PLATFORM=xcb DISPLAY=:9999
-check "Не удалось открыть окно: нет связи с дисплеем Wayland «wayland-0»" QT_QPA_PLATFORM=wayland
-check "Не удалось открыть окно: нет связи с дисплеем Wayland «gone»" QT_QPA_PLATFORM=wayland \
+why() { "$texts" "$@"; }
+check "$(why noDisplayGiven)"
+check "$(why noXDisplayGiven)" QT_QPA_PLATFORM=xcb
+check "$(why noConnection kind=X display=:9999)" DISPLAY=:9999
+check "$(why noConnection kind=X display=:9999)" QT_QPA_PLATFORM=xcb DISPLAY=:9999
+check "$(why noConnection kind=Wayland display=wayland-0)" QT_QPA_PLATFORM=wayland
+check "$(why noConnection kind=Wayland display=gone)" QT_QPA_PLATFORM=wayland \
       WAYLAND_DISPLAY=gone DISPLAY=:9999
-check "Не удалось открыть окно: нет связи с дисплеем Wayland «wayland-0»" XDG_SESSION_TYPE=wayland
-check "Не удалось открыть окно: нет связи ни с дисплеем Wayland «gone», ни с дисплеем X «:9999»" \
-      WAYLAND_DISPLAY=gone DISPLAY=:9999
+check "$(why noConnection kind=Wayland display=wayland-0)" XDG_SESSION_TYPE=wayland
+check "$(why noConnectionToEither wayland=gone x=:9999)" WAYLAND_DISPLAY=gone DISPLAY=:9999
 exit $failed

@@ -1,7 +1,11 @@
+#!/usr/bin/env python3
 """What the tests expect the program to show, each fact read from its one place: the program's
 texts from tests/expected/texts.json, the window's captions, rectangles and tab order from what the
 program's own reader made of the window's description (the build writes it; its path is in
-CONVERTER_WINDOW_FACTS), and the program's title from app/title.txt."""
+CONVERTER_WINDOW_FACTS), and the program's title from app/title.txt.
+
+Run as a program, it prints one expected text for the shell tests:
+    expected.py NAME [KEY=VALUE ...]    the text called NAME, filled in (title: the program's)"""
 import json
 import os
 import pathlib
@@ -12,7 +16,9 @@ TITLE = (_TESTS.parent / "app" / "title.txt").read_text(encoding="utf-8").strip(
 
 
 def filled(name, **values):
-    """The expected text called name, with each {key} of it replaced by values[key]."""
+    """The expected text called name, with each {key} of it replaced by values[key]; {title} is the
+    program's title unless given."""
+    values.setdefault("title", TITLE)
     text = TEXTS[name]
     for key, value in values.items():
         text = text.replace("{" + key + "}", str(value))
@@ -61,3 +67,9 @@ class Window:
         """The names of the controls that take the focus, in their tab order."""
         focusable = [control for control in self.controls if "tabOrder" in control]
         return [control["name"] for control in sorted(focusable, key=lambda control: control["tabOrder"])]
+
+
+if __name__ == "__main__":
+    import sys
+
+    print(filled(sys.argv[1], **dict(pair.split("=", 1) for pair in sys.argv[2:])))

@@ -21,8 +21,8 @@ TEST_F(ApplicationTest, TheTitleAndTheIdentityComeFromTheProgramsResources) {
     };
     const Row rows[] = {
         {"both",
-         {{"APPTITLE", "Конвертер"}, {"APPID", "ru.example.Tool\ntool\n"}},
-         u"Конвертер",
+         {{"APPTITLE", "Инструмент"}, {"APPID", "ru.example.Tool\ntool\n"}},
+         u"Инструмент",
          "ru.example.Tool",
          "tool"},
         {"no title: the program's name",

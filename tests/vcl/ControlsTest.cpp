@@ -110,7 +110,7 @@ TEST_F(ControlsTest, ErrorsInHandlersAreShownUnderTheTitleAndGoNoFurther) {
         EXPECT_EQ(clicks, 1);
         ASSERT_EQ(headless::ShownBoxes().size(), 1u);
         const auto& box = headless::ShownBoxes()[0];
-        EXPECT_EQ(box.title, UnicodeString(u"Конвертер"));
+        EXPECT_EQ(box.title, Application->Title);
         EXPECT_EQ(box.text, row.shown);
         EXPECT_EQ(box.icon, MessageIcon::Error);
     }

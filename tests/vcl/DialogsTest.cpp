@@ -49,7 +49,7 @@ TEST_F(DialogsTest, EachKindHasItsTitleIconAndButtonsAndEscapeGivesCancelOrTheOn
         {"custom: the application's title",
          mtCustom,
          {mbClose},
-         u"Конвертер",
+         Application->Title.Units(),
          MessageIcon::None,
          {u"Закрыть"},
          mrClose},

@@ -30,7 +30,7 @@ protected:
     void SetUp() override {
         forgetBoxes();
         headless::Application().quitRequested = false;
-        headless::Resources() = {{"APPTITLE", "Конвертер"},
+        headless::Resources() = {{"APPTITLE", readFile(CONVERTER_TITLE)},
                                  {"APPID", readFile(CONVERTER_IDENTITY)},
                                  {"TFORM1", readFile(CONVERTER_WINDOW_DESCRIPTION)}};
         Application->Initialize();
