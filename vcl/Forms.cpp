@@ -4,9 +4,11 @@
 #include "Captions.h"
 #include "PropertyTable.h"
 #include "ReadError.h"
+#include "StdCtrls.h"
 #include "ValueNames.h"
 
 #include <algorithm>
+#include <optional>
 
 TForm::TForm(TComponent* AOwner) : TWinControl(AOwner) {
     auto peer = TheBackend().CreateForm(*this);
@@ -80,9 +82,27 @@ void TForm::arrange() {
     for (const TControl* control : controls) {
         control->SettleSize();
     }
+    holdCaptions(controls);
     if (!captionsMatched_) {
         captionsMatched_ = true;
         MatchCaptions(controls); // by the sizes just settled
+    }
+}
+
+void TForm::holdCaptions(const std::vector<TControl*>& controls) {
+    int captionsRight = 0;
+    std::optional<int> othersRight; // none: a caption alone on its window gets no margin
+    for (const TControl* control : controls) {
+        const int right = control->Left() + control->Width();
+        if (const auto* label = dynamic_cast<const TLabel*>(control); label && label->AutoSize()) {
+            captionsRight = std::max(captionsRight, right);
+        } else {
+            othersRight = std::max(othersRight.value_or(right), right);
+        }
+    }
+    if (captionsRight > ClientWidth()) {
+        const int margin = othersRight ? std::max(0, ClientWidth() - *othersRight) : 0;
+        SetClientSize(captionsRight + margin, ClientHeight());
     }
 }
 

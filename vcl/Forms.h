@@ -64,6 +64,10 @@ private:
     // What waits until the window is shown: the sizes its controls' contents give, and the
     // captions that name the edits, which go by those sizes.
     void arrange();
+    // A caption that sizes itself to its text and runs past the window's right edge (its font is
+    // wider than the one the window was laid out in) widens the window to hold it whole, with the
+    // margin the window leaves to the right of its other controls.
+    void holdCaptions(const std::vector<TControl*>& controls);
 
     FormPeer* form_ = nullptr;
     FormOwner* formOwner_ = nullptr;

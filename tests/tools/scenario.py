@@ -61,6 +61,18 @@ CONTEXT_MENU = ["Отменить действие", "Повторить дей�
 FRACTIONS = [("ru_RU.UTF-8", "0,5", "36,5"), ("en_US.UTF-8", "0.5", "36.5")]
 
 
+def client_size_holding_the_captions(program):
+    """The client area the program's window must have: the description's, widened where a caption that
+    sizes itself to its text runs past it (its font is wider than the one the window was laid out in),
+    by the margin the window leaves right of its fixed controls."""
+    width, height = WINDOW.client_size
+    captions_right = max(x + w for x, _, w, _ in (program.rectangle(c["name"]) for c in WINDOW.controls
+                                                 if c.get("autoSize")))
+    if captions_right > width:
+        width = captions_right + width - max(c["left"] + c["width"] for c in WINDOW.controls if not c.get("autoSize"))
+    return width, height
+
+
 def reading_order(system):
     """The labels in the order the system's assistive tools meet them: the description's, except that
     Windows names an edit after the static just before it in window order, so each field's caption
@@ -131,7 +143,7 @@ class ConverterScenario(Scenario):
 
     def test_the_window_is_laid_out_as_its_description_says(self):
         program = self.start()
-        self.assertEqual(program.client_size(), WINDOW.client_size)
+        self.assertEqual(program.client_size(), client_size_holding_the_captions(program))
         for control in WINDOW.controls:
             name = control["name"]
             with self.subTest(name):
@@ -143,7 +155,7 @@ class ConverterScenario(Scenario):
                 self.assertEqual(shown[:2], (control["left"], control["top"]))
                 width = control["width"]
                 self.assertAlmostEqual(shown[2], width, delta=width // 10 + 2)
-                self.assertLessEqual(shown[0] + shown[2], WINDOW.client_size[0])
+                self.assertLessEqual(shown[0] + shown[2], program.client_size()[0])
 
     def test_the_typical_use_step_by_step(self):
         program = self.start()
@@ -256,7 +268,7 @@ class ConverterScenario(Scenario):
         program = self.start(arguments=TOOLKIT_ARGUMENTS)
         self.assertEqual(program.rectangle(PRICE), WINDOW.rectangle(PRICE))
         self.assertLess(program.rectangle(FIELD_CAPTIONS[PRICE])[0], program.rectangle(PRICE)[0])  # not mirrored
-        self.assertEqual(program.client_size(), WINDOW.client_size)
+        self.assertEqual(program.client_size(), client_size_holding_the_captions(program))
         program.type("2")
         program.key("Return")
         program.type("3")

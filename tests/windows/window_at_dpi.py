@@ -86,7 +86,14 @@ class WindowAtDpi(unittest.TestCase):
 
     def test_client_area_and_fixed_controls_scale_with_the_dpi(self):
         main = self.window.main()
-        self.assertEqual(main["client"], (scaled(CLIENT_WIDTH), scaled(CLIENT_HEIGHT)))
+        # A caption that the font makes wider than the window was laid out for widens the window to
+        # hold it, with the margin the window leaves right of its fixed controls.
+        captions_right = max(c["rect"][0] + c["rect"][2] for c in self.window.captions().values())
+        width = scaled(CLIENT_WIDTH)
+        if captions_right > width:
+            margin = CLIENT_WIDTH - max(left + w for left, _, w, _ in FIXED.values())
+            width = scaled(round((captions_right + scaled(margin)) * 96 / DPI))
+        self.assertEqual(main["client"], (width, scaled(CLIENT_HEIGHT)))
         for name, rect in FIXED.items():
             self.assertEqual(self.window.control(name)["rect"], tuple(map(scaled, rect)), name)
         result = [c for c in main["controls"] if c["class"] == "Static" and not c["text"]]
