@@ -105,13 +105,17 @@ TEST_F(Contract, TheFocusGoesWhereItIsSent) {
     // Each in turn, and back to the edit from each: the focus leaves whichever had it before.
     const std::vector<FocusablePeer*> sentTo = {edit.get(), button.get(), edit.get(), form.get(),
                                                 edit.get()};
-    for (FocusablePeer* sent : sentTo) {
-        SCOPED_TRACE("sent to the " + name(sent));
-        sent->SetFocus();
-        for (const FocusablePeer* peer : focusable) {
-            EXPECT_EQ(peer->HasFocus(), peer == sent) << "asked of the " << name(peer);
+    // By the program and by the keyboard alike: only how it is drawn may differ.
+    for (const FocusMove move : {FocusMove::ByProgram, FocusMove::ByKeyboard}) {
+        for (FocusablePeer* sent : sentTo) {
+            SCOPED_TRACE("sent to the " + name(sent) +
+                         (move == FocusMove::ByKeyboard ? " by the keyboard" : " by the program"));
+            sent->SetFocus(move);
+            for (const FocusablePeer* peer : focusable) {
+                EXPECT_EQ(peer->HasFocus(), peer == sent) << "asked of the " << name(peer);
+            }
+            EXPECT_EQ(form->HasFocusedControl(), sent != form.get());
         }
-        EXPECT_EQ(form->HasFocusedControl(), sent != form.get());
     }
 }
 
@@ -131,13 +135,17 @@ TEST_F(Contract, ALabelIsAsWideAsItsTextAndOneLineHigh) {
     EXPECT_EQ(label->TextSize().width, sizes.back().width) << "the same once it is shown";
 }
 
-TEST_F(Contract, ACaptionAndAnnouncementsChangeNoText) {
+TEST_F(Contract, ACaptionAnnouncementsAndCopyingChangeNoText) {
     label->SetText(u"Цена ($)");
     label->SetCaptionOf(*edit);
+    label->SetCopyable(true);
     show();
     label->SetText(u"100$ = 7300 руб.");
     label->Announce(label->Text());
     EXPECT_EQ(label->Text(), UnicodeString(u"100$ = 7300 руб."));
+    label->SetCopyable(false);
+    label->SetCopyable(true);
+    EXPECT_EQ(label->Text(), UnicodeString(u"100$ = 7300 руб.")) << "made copyable once shown";
     EXPECT_EQ(edit->Text(), UnicodeString(u""));
 }
 
@@ -147,7 +155,7 @@ TEST_F(Contract, AControlTakenOffItsFormAndPlacedAgainKeepsItsText) {
     show();
     edit->SetParent(&form->Native());
     EXPECT_EQ(edit->Text(), UnicodeString(u"100"));
-    edit->SetFocus();
+    edit->SetFocus(FocusMove::ByProgram);
     EXPECT_TRUE(edit->HasFocus());
     EXPECT_TRUE(form->HasFocusedControl());
 }
