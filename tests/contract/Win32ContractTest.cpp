@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -71,19 +72,36 @@ protected:
     }
 };
 
-// The system hides focus frames until the keyboard is used in a window, as for a mouse user:
-// a move by the program keeps them hidden, a move by the keyboard shows them, as Tab does.
-TEST_F(Win32Peers, AKeyboardMoveShowsTheFocusFrameAndAProgramsMoveDoesNot) {
-    HWND window = GetAncestor(handleOf(*button), GA_ROOT);
-    SendMessageW(window, WM_CHANGEUISTATE, MAKEWPARAM(UIS_SET, UISF_HIDEFOCUS), 0);
-    ASSERT_TRUE(focusHidden(handleOf(*button)));
+// The system hides focus frames in a window until the keyboard is used in it (a mouse user's
+// window, under the system's default setting), and the dialog manager shows them on Tab by asking
+// the window to clear UISF_HIDEFOCUS. A keyboard move asks the same, a move by the program does
+// not. Wine shows the frames whatever it is asked, so what is checked is the asking itself.
+std::vector<WPARAM> askedOf;
+HWND askedWindow = nullptr;
+
+LRESULT CALLBACK recordUiStateRequests(int code, WPARAM wParam, LPARAM lParam) {
+    const auto* sent = reinterpret_cast<const CWPSTRUCT*>(lParam);
+    if (code == HC_ACTION && sent->message == WM_CHANGEUISTATE && sent->hwnd == askedWindow) {
+        askedOf.push_back(sent->wParam);
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+TEST_F(Win32Peers, AKeyboardMoveAsksTheWindowToShowTheFocusFrameAsTabDoes) {
+    askedWindow = GetAncestor(handleOf(*button), GA_ROOT);
+    askedOf.clear();
+    HHOOK hook =
+        SetWindowsHookExW(WH_CALLWNDPROC, recordUiStateRequests, nullptr, GetCurrentThreadId());
+    ASSERT_NE(hook, nullptr);
     button->SetFocus(FocusMove::ByProgram);
-    EXPECT_TRUE(focusHidden(handleOf(*button))) << "moved by the program";
     edit->SetFocus(FocusMove::ByProgram);
+    EXPECT_TRUE(askedOf.empty()) << "moved by the program";
     button->SetFocus(FocusMove::ByKeyboard);
+    UnhookWindowsHookEx(hook);
     EXPECT_TRUE(button->HasFocus());
-    EXPECT_FALSE(focusHidden(handleOf(*button))) << "moved by the keyboard";
-    EXPECT_FALSE(focusHidden(handleOf(*edit))) << "for the whole window";
+    EXPECT_EQ(askedOf, std::vector<WPARAM>{MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS)})
+        << "moved by the keyboard";
+    EXPECT_FALSE(focusHidden(handleOf(*button))) << "and the frame is drawn";
 }
 
 // Right-clicked, the label opens its menu; Down and Enter choose «Копировать», its one item.
