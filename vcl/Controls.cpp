@@ -64,12 +64,34 @@ void TControl::SetFont(const TFont& font) {
     TextChanged();
 }
 
+namespace {
+
+// Whether the user's event handled now is a typed key; a report made while another is handled
+// (a click in a message box a key handler showed) stands for itself until it is done.
+bool handlingTypedKey = false;
+
+class HandledEvent {
+public:
+    explicit HandledEvent(const UserEvent& event) : before_(handlingTypedKey) {
+        handlingTypedKey = event.kind == UserEvent::Kind::Character;
+    }
+    HandledEvent(const HandledEvent&) = delete;
+    HandledEvent& operator=(const HandledEvent&) = delete;
+    ~HandledEvent() { handlingTypedKey = before_; }
+
+private:
+    bool before_;
+};
+
+} // namespace
+
 void TControl::Report(UserEvent& event) noexcept {
+    const HandledEvent handled(event);
     UserDid(event);
 }
 
 void TWinControl::SetFocus() {
-    focusable_->SetFocus();
+    focusable_->SetFocus(handlingTypedKey ? FocusMove::ByKeyboard : FocusMove::ByProgram);
 }
 
 void TWinControl::Loaded() {

@@ -87,6 +87,8 @@ private:
 // A control that can hold the keyboard focus.
 class TWinControl : public TControl {
 public:
+    // A move made while a key the user typed is handled (Enter in a field) is the keyboard's and
+    // is shown as Tab's is; any other is the program's, shown as the toolkit shows it.
     void SetFocus();
 
     int TabOrder() const { return tabOrder_; }

@@ -13,6 +13,9 @@ TLabel::TLabel(TComponent* AOwner) : TControl(AOwner) {
 void TLabel::SetAutoSize(bool autoSize) {
     SettleSize(); // a label that stops sizing itself keeps the size of the text it had
     autoSize_ = autoSize;
+    // A label that keeps its box whatever its text is an output box, such as a result, which the
+    // user may want elsewhere; a caption sized to its text is only read.
+    label_->SetCopyable(!autoSize);
     TextChanged();
 }
 

@@ -6,6 +6,7 @@
 // A caption. With AutoSize it takes the size of its text; without, it keeps its box and cuts a
 // line that does not fit at the right edge. Text written while its window is shown is news, such
 // as a result: it is announced to a screen reader each time, even when it is the same again.
+// Without AutoSize it is an output box, whose text the user can copy.
 class TLabel : public TControl {
 public:
     explicit TLabel(TComponent* AOwner);

@@ -106,13 +106,17 @@ TEST_F(Contract, TheFocusGoesWhereItIsSent) {
     // Each in turn, and back to the edit from each: the focus leaves whichever had it before.
     const std::vector<FocusablePeer*> sentTo = {edit.get(), button.get(), edit.get(), form.get(),
                                                 edit.get()};
-    for (FocusablePeer* sent : sentTo) {
-        SCOPED_TRACE("sent to the " + name(sent));
-        sent->SetFocus();
-        for (const FocusablePeer* peer : focusable) {
-            EXPECT_EQ(peer->HasFocus(), peer == sent) << "asked of the " << name(peer);
+    // By the program and by the keyboard alike: only how it is drawn may differ.
+    for (const FocusMove move : {FocusMove::ByProgram, FocusMove::ByKeyboard}) {
+        for (FocusablePeer* sent : sentTo) {
+            SCOPED_TRACE("sent to the " + name(sent) +
+                         (move == FocusMove::ByKeyboard ? " by the keyboard" : " by the program"));
+            sent->SetFocus(move);
+            for (const FocusablePeer* peer : focusable) {
+                EXPECT_EQ(peer->HasFocus(), peer == sent) << "asked of the " << name(peer);
+            }
+            EXPECT_EQ(form->HasFocusedControl(), sent != form.get());
         }
-        EXPECT_EQ(form->HasFocusedControl(), sent != form.get());
     }
 }
 
@@ -132,13 +136,18 @@ TEST_F(Contract, ALabelIsAsWideAsItsTextAndOneLineHigh) {
     EXPECT_EQ(label->TextSize().width, sizes.back().width) << "the same once it is shown";
 }
 
-TEST_F(Contract, ACaptionAndAnnouncementsChangeNoText) {
+TEST_F(Contract, ACaptionAnnouncementsAndCopyingChangeNoText) {
     label->SetText(u"Сумма (€)");
     label->SetCaptionOf(*edit);
+    label->SetCopyable(true);
     show();
     label->SetText(expected::TypicalResultLine());
     label->Announce(label->Text());
     EXPECT_EQ(label->Text(), UnicodeString(expected::TypicalResultLine()));
+    label->SetCopyable(false);
+    label->SetCopyable(true);
+    EXPECT_EQ(label->Text(), UnicodeString(expected::TypicalResultLine()))
+        << "made copyable once shown";
     EXPECT_EQ(edit->Text(), UnicodeString(u""));
 }
 
@@ -148,7 +157,7 @@ TEST_F(Contract, AControlTakenOffItsFormAndPlacedAgainKeepsItsText) {
     show();
     edit->SetParent(&form->Native());
     EXPECT_EQ(edit->Text(), UnicodeString(u"100"));
-    edit->SetFocus();
+    edit->SetFocus(FocusMove::ByProgram);
     EXPECT_TRUE(edit->HasFocus());
     EXPECT_TRUE(form->HasFocusedControl());
 }

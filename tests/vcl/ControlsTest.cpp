@@ -2,6 +2,7 @@
 
 #include "ExpectedLines.h"
 #include "converter/Unit1.h"
+#include "vcl/Dialogs.h"
 #include "vcl/StdCtrls.h"
 
 #include <functional>
@@ -150,6 +151,67 @@ TEST_F(ControlsTest, ShowingKeepsAFocusThatIsThereAndAFirstActivationFocusesTheF
     UserEvent activated{UserEvent::Kind::Activated};
     form->Report(activated);
     EXPECT_TRUE(ElementOf(*edit).Focused());
+}
+
+// A focus moved while a typed key is handled is the keyboard's, shown as Tab's is; every other
+// is the program's, shown as the toolkit shows it.
+TEST_F(ControlsTest, AFocusMovedWhileATypedKeyIsHandledIsTheKeyboards) {
+    edit->SetTabOrder(0);
+    form->Loaded();
+    struct Case {
+        const char* name;
+        std::function<void()> act;
+        bool byKeyboard;
+    };
+    bool shownInNestedClick = true;
+    const Case cases[] = {
+        {"showing the window focuses its first control", [&] { form->Show(); }, false},
+        {"the program, outside any event", [&] { other->SetFocus(); }, false},
+        {"Enter in a field",
+         [&] {
+             edit->OnKeyPress = [&](TObject*, char16_t&) { other->SetFocus(); };
+             ElementOf(*edit).Type(u"\r");
+         },
+         true},
+        {"a button's click",
+         [&] {
+             button->OnClick = [&](TObject*) { other->SetFocus(); };
+             ElementOf(*button).Click();
+         },
+         false},
+        {"a click while a key's handler shows a box, then the key's handler",
+         [&] {
+             button->OnClick = [&](TObject*) {
+                 other->SetFocus();
+                 shownInNestedClick = ElementOf(*form).focusShownAsByTab;
+             };
+             edit->OnKeyPress = [&](TObject*, char16_t&) {
+                 headless::WhileBoxOpen([&] { ElementOf(*button).Click(); });
+                 MessageDlg(u"?", mtInformation, TMsgDlgButtons{mbOK}, 0);
+                 button->SetFocus();
+             };
+             ElementOf(*edit).Type(u"\r");
+             EXPECT_FALSE(shownInNestedClick) << "the click's own move";
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ElementOf(*form).focusShownAsByTab = false;
+        edit->OnKeyPress = nullptr;
+        button->OnClick = nullptr;
+        c.act();
+        EXPECT_EQ(ElementOf(*form).focusShownAsByTab, c.byKeyboard);
+    }
+}
+
+TEST_F(ControlsTest, ALabelThatKeepsItsBoxCanBeCopied) {
+    auto* label = place<TLabel>();
+    EXPECT_FALSE(ElementOf(*label).copyable) << "sized to its text, a caption";
+    label->SetAutoSize(false);
+    EXPECT_TRUE(ElementOf(*label).copyable);
+    label->SetAutoSize(true);
+    EXPECT_FALSE(ElementOf(*label).copyable);
 }
 
 TEST_F(ControlsTest, ClosingTheMainFormEndsTheLoopAndClosingAnotherDoesNot) {

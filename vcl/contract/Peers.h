@@ -72,11 +72,21 @@ public:
     virtual NativeControl& Native() = 0;
 };
 
+// Where a move of the focus comes from, as the class layer judges it.
+enum class FocusMove {
+    // The program's own (a window shown or activated, a field after a message): the toolkit
+    // shows the focus as it shows it after the user's last input.
+    ByProgram,
+    // The user's key moved it (Enter to the next field): it is shown as a move by Tab is, focus
+    // frame and all, however the window was used before.
+    ByKeyboard,
+};
+
 // What takes the keyboard focus: an edit, a button, a form.
 class FocusablePeer {
 public:
     // An edit reached this way selects its text, as one reached by Tab does.
-    virtual void SetFocus() = 0;
+    virtual void SetFocus(FocusMove move) = 0;
     // Whether it holds its window's keyboard focus, as the toolkit tells: the keys typed in the
     // window go to it while the window is active.
     virtual bool HasFocus() const = 0;
@@ -96,6 +106,10 @@ public:
     // Tells assistive technology that the label now says `text`, to be read out once when the
     // screen reader has finished what it is saying, wherever the focus is.
     virtual void Announce(const UnicodeString& text) = 0;
+    // Whether the user may copy the text: select it with the mouse where the toolkit can, and
+    // copy it from the label's context menu. The label still takes no keyboard focus. A label
+    // is made not copyable.
+    virtual void SetCopyable(bool copyable) = 0;
 };
 
 // Reports each typed character, which goes in only as the class layer returns it.

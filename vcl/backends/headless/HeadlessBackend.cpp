@@ -26,6 +26,7 @@ public:
     Bounds TextSize() override { return {0, 0, static_cast<int>(text.Length()) * 6, 13}; }
     void SetCaptionOf(ControlPeer& control) override { captionOf = &control.Native(); }
     void Announce(const UnicodeString& said) override { announced.push_back(said); }
+    void SetCopyable(bool value) override { copyable = value; }
 };
 
 class Edit final : public HeadlessFocusablePeerOf<EditPeer> {
@@ -42,7 +43,7 @@ public:
 class Form final : public HeadlessVisualPeerOf<FormPeer, NativeForm> {
 public:
     explicit Form(PeerEvents& events) : HeadlessVisualPeerOf(events) { focusable = true; }
-    void SetFocus() override { Focus(); }
+    void SetFocus(FocusMove move) override { FocusBy(move); }
     bool HasFocus() const override { return Focused(); }
     void SetTabOrder(const std::vector<ControlPeer*>& order) override {
         tabOrder.clear();
@@ -154,6 +155,13 @@ void Element::Focus() {
     focused = this;
 }
 
+void Element::FocusBy(FocusMove move) {
+    if (move == FocusMove::ByKeyboard) {
+        (parent != nullptr ? parent : this)->focusShownAsByTab = true;
+    }
+    Focus();
+}
+
 void Element::Type(std::u16string_view keys) {
     for (const char16_t key : keys) {
         UserEvent event{UserEvent::Kind::Character, key};
@@ -183,7 +191,8 @@ void Element::CloseFromTitleBar() {
 }
 
 void Element::Tab() {
-    const Element* form = parent != nullptr ? parent : this;
+    Element* const form = parent != nullptr ? parent : this;
+    form->focusShownAsByTab = true;
     const auto& order = form->tabOrder;
     if (order.empty()) {
         return;

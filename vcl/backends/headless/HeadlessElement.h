@@ -26,6 +26,10 @@ public:
     std::vector<Element*> tabOrder;       // a form's
     const Element* captionOf = nullptr;   // a label's
     std::vector<UnicodeString> announced; // what a label told assistive technology, in order
+    bool copyable = false;                // a label's: its text may be copied
+    // A form's: its focus is shown as after Tab, since Tab or a keyboard move put it there; as
+    // the toolkits do, it stays so for the window.
+    bool focusShownAsByTab = false;
 
     bool Focused() const;
     // Types each character as a keyboard does: the class layer decides what the field takes.
@@ -37,6 +41,8 @@ public:
     // Tab: the focus goes to the next control of the form's tab order.
     void Tab();
     void Focus();
+    // The focus sent here by the class layer.
+    void FocusBy(FocusMove move);
 
 protected:
     PeerEvents& events_;

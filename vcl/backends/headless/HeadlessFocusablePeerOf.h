@@ -14,7 +14,7 @@ public:
         : HeadlessControlPeerOf<Interface>(events) {
         this->focusable = true;
     }
-    void SetFocus() override { this->Focus(); }
+    void SetFocus(FocusMove move) override { this->FocusBy(move); }
     bool HasFocus() const override { return this->Focused(); }
 };
 

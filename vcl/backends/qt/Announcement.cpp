@@ -63,7 +63,14 @@ void Announce(QWidget* source, const QString& text) {
     if (!QAccessible::isActive()) {
         return;
     }
-    auto* notice = source->findChild<Notice*>(QString(), Qt::FindDirectChildrenOnly);
+    // Found by its own type: a notice has no meta-object of its own, so the toolkit's search by
+    // type would take any child for one (a selectable label's text control).
+    Notice* notice = nullptr;
+    for (QObject* child : source->children()) {
+        if ((notice = dynamic_cast<Notice*>(child)) != nullptr) {
+            break;
+        }
+    }
     if (notice == nullptr) {
         notice = new Notice(source);
     }

@@ -12,9 +12,12 @@ public:
     CaptionLabel();
     // Gives the lines their cell in the current font, unless they have it already.
     void FitLineCell();
+    // Lets the mouse select the text and the context menu copy it, without taking the focus.
+    void SetCopyable(bool copyable);
 
 protected:
     void changeEvent(QEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     bool fitted_ = false;

@@ -67,7 +67,8 @@ public:
     void Close() override { widget()->close(); }
     // The window's focus widget is the one that has the focus, or gets it back when the window
     // is active again: the window itself, or one of its controls.
-    void SetFocus() override { widget()->setFocus(Qt::OtherFocusReason); }
+    // The window itself draws no focus: a keyboard move shows nothing more.
+    void SetFocus(FocusMove) override { widget()->setFocus(Qt::OtherFocusReason); }
     bool HasFocus() const override { return widget()->focusWidget() == widget(); }
     bool HasFocusedControl() const override {
         const QWidget* focus = widget()->focusWidget();

@@ -42,6 +42,7 @@ public:
         label()->setBuddy(control.Native().Widget());
     }
     void Announce(const UnicodeString& text) override { ::Announce(label(), ToQString(text)); }
+    void SetCopyable(bool copyable) override { label()->SetCopyable(copyable); }
 
 private:
     CaptionLabel* label() const { return static_cast<CaptionLabel*>(widget()); }

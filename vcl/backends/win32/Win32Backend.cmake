@@ -1,5 +1,6 @@
 # The Win32 backend: the system's own controls, message loop and message boxes.
 add_library(vcl_win32 OBJECT
+    backends/win32/CopyMenu.cpp
     backends/win32/Dpi.cpp
     backends/win32/RunningMark.cpp
     backends/win32/SharedFonts.cpp

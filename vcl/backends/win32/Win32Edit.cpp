@@ -14,8 +14,8 @@ public:
         : Win32FocusablePeerOf(L"EDIT", WS_TABSTOP | ES_AUTOHSCROLL | ES_LEFT, WS_EX_CLIENTEDGE),
           events_(events) {}
 
-    void SetFocus() override {
-        Win32FocusablePeerOf::SetFocus();
+    void SetFocus(FocusMove move) override {
+        Win32FocusablePeerOf::SetFocus(move);
         if (Handle() != nullptr) {
             // Reached by the program, as by the keyboard, an edit selects its text.
             SendMessageW(Handle(), EM_SETSEL, 0, -1);

@@ -7,8 +7,15 @@
 // A control that takes the keyboard focus.
 template <class Interface> class Win32FocusablePeerOf : public Win32ControlPeerOf<Interface> {
 public:
-    void SetFocus() override {
+    // The system hides focus frames in a window until the keyboard is used in it, which the
+    // dialog manager marks on Tab: a keyboard move marks it the same way, so that the control
+    // is drawn as after Tab whatever the window saw before.
+    void SetFocus(FocusMove move) override {
         if (HWND hwnd = this->EnsureHandle()) {
+            if (move == FocusMove::ByKeyboard) {
+                SendMessageW(GetAncestor(hwnd, GA_ROOT), WM_CHANGEUISTATE,
+                             MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
+            }
             ::SetFocus(hwnd);
         }
     }

@@ -75,7 +75,7 @@ public:
         }
     }
 
-    void SetFocus() override { ::SetFocus(Handle()); }
+    void SetFocus(FocusMove) override { ::SetFocus(Handle()); } // the window draws no focus
     bool HasFocus() const override { return GetFocus() == Handle(); }
     void SetTabletOptions(const TTabletOptions& options) override {
         ApplyTabletOptions(Handle(), options);

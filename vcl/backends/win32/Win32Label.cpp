@@ -1,3 +1,4 @@
+#include "CopyMenu.h"
 #include "TextInk.h"
 #include "Win32ControlPeerOf.h"
 #include "Win32Peers.h"
@@ -34,10 +35,34 @@ public:
     void Announce(const UnicodeString&) override {
         NotifyWinEvent(EVENT_OBJECT_LIVEREGIONCHANGED, Handle(), OBJID_CLIENT, CHILDID_SELF);
     }
+    // A static lets the mouse through to its window unless it notifies: then a right click
+    // reaches it and asks for its context menu.
+    void SetCopyable(bool copyable) override {
+        copyable_ = copyable;
+        ChangeStyle(copyable ? SS_NOTIFY : 0, copyable ? 0 : SS_NOTIFY);
+    }
+
+protected:
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (copyable_) {
+            switch (message) {
+            case WM_CONTEXTMENU:
+                ShowCopyMenu(Handle(), lParam);
+                return 0;
+            case WM_COPY: // what the menu's item sends, as an edit takes it
+                CopyToClipboard(Handle(), Text());
+                return 0;
+            default:
+                break;
+            }
+        }
+        return Default(message, wParam, lParam);
+    }
 
 private:
     static int unscaledUp(int pixels, int dpi) { return (pixels * 96 + dpi - 1) / dpi; }
 
+    bool copyable_ = false;
     std::wstring measuredText_;
     std::shared_ptr<const Font> measuredFont_; // one per font and DPI: it stands for both
     SIZE measured_{};
