@@ -1,5 +1,6 @@
 // What the Win32 peers add to the contract, seen through the system's own messages: a keyboard
 // move shows the focus frame, and a copyable label's menu puts its text on the clipboard.
+#include "ExpectedLines.h"
 #include "vcl/backends/win32/ControlWindow.h"
 #include "vcl/contract/Peers.h"
 
@@ -106,8 +107,9 @@ TEST_F(Win32Peers, AKeyboardMoveAsksTheWindowToShowTheFocusFrameAsTabDoes) {
 
 // Right-clicked, the label opens its menu; Down and Enter choose «Копировать», its one item.
 TEST_F(Win32Peers, ACopyableLabelsMenuPutsItsTextOnTheClipboard) {
-    const std::wstring line = L"100$ = 7300 руб.";
-    label->SetText(UnicodeString(std::u16string(line.begin(), line.end())));
+    const std::u16string result = expected::TypicalResultLine();
+    const std::wstring line(result.begin(), result.end()); // UTF-16 both
+    label->SetText(UnicodeString(result));
     label->SetCopyable(true);
     HWND hwnd = handleOf(*label);
     RECT rect{};

@@ -195,6 +195,9 @@ class InstallerUnderWine(unittest.TestCase):
             print("the installed program, driven:", " ".join(driven.stderr.strip().splitlines()[-3:]))
             self.assertEqual(driven.returncode, 0, driven.stdout + driven.stderr)
 
+        # The driven programs have ended before the uninstaller looks: a silent uninstaller that finds
+        # one still ending (a loaded machine) changes nothing and does not wait.
+        subprocess.run(["wineserver", "-w"], env=self.env, timeout=60)
         # The uninstaller runs a copy of itself from the temporary folder, so it returns at once.
         self.assertEqual(self.wine(uninstaller, "/S").returncode, EXIT_DONE)
         wait_for(lambda: not os.path.exists(folder), "the program's folder to go", 60)
