@@ -106,8 +106,11 @@ TEST_F(LayoutTest, CaptionLabelsTakeTheSizeOfTheirTextAndOtherControlsTheirBox) 
         }
         const QLabel* label = labelOf(caption);
         EXPECT_EQ(label->pos(), QPoint(description->Left(), description->Top())) << name;
-        EXPECT_NEAR(label->width(), label->fontMetrics().horizontalAdvance(label->text()), 1)
-            << name;
+        // Its box holds the whole line: the text's advance, and the pixel or two its layout rounds
+        // up to.
+        const int advance = label->fontMetrics().horizontalAdvance(label->text());
+        EXPECT_GE(label->width(), advance) << name;
+        EXPECT_LE(label->width(), advance + 3) << name;
         // The substitute font is metric-compatible: within a few pixels of the original's widths.
         EXPECT_NEAR(label->width(), description->Width(), description->Width() / 10 + 2) << name;
         EXPECT_LE(label->geometry().right(), Form1->ClientWidth()) << name;
