@@ -201,7 +201,9 @@ class Program(XInput):
         request_close(self.window_id)
 
     def exit_code(self):
-        return self.process.wait(timeout=15)
+        # An orderly end under the sanitizers, which look for leaks first, can take seconds on a
+        # loaded machine.
+        return self.process.wait(timeout=30)
 
     def stop(self):
         if self.process.poll() is None:
