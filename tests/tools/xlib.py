@@ -14,6 +14,9 @@ class XConnection:
         self.root = self.display.screen().root
 
     def close(self):
+        # A round trip first, as Xlib's own XCloseDisplay makes: the server drops the requests of a
+        # client that has gone before it read them, such as a close request sent just before.
+        self.display.sync()
         self.display.close()
 
     def _window(self, window):
@@ -39,7 +42,7 @@ class XConnection:
         message = event.ClientMessage(window=target, client_type=self._atom("WM_PROTOCOLS"),
                                       data=(32, [self._atom("WM_DELETE_WINDOW"), X.CurrentTime, 0, 0, 0]))
         target.send_event(message, event_mask=0)
-        self.display.flush()
+        self.display.sync()
 
     def geometry(self, window):
         """(x, y, width, height) of the window, its place relative to the screen."""
