@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # program-under-wine-without-display.sh WINE_RUN PROGRAM TITLE: started under Wine without any
-# display, where no window can be made, the Windows program says so in one Russian line under its title on
-# standard error (no box can be shown either) and ends with exit code 1: it could not do its work.
+# display, where no window can be made, the Windows program says so in one Russian line under its
+# title on standard error (no box can be shown either) and ends with exit code 1: it could not do
+# its work.
 set -u
 wine_run=$1
 program=$2
