@@ -162,6 +162,15 @@ class ConverterScenario(Scenario):
         self.follow(program, TYPICAL_USE)
         self.assertEqual(program.accessible_name(RESULT_LINE), TYPICAL_RESULT)
 
+    def test_tab_walks_the_tab_order_and_enter_moves_as_far(self):
+        program = self.start()
+        order = WINDOW.tab_order()
+        for name in order[1:] + order[:1]:
+            program.key("Tab")
+            wait_for(lambda: program.focused() == name, f"the focus on {name} after Tab")
+        # Enter from each field goes where Tab goes: the focus a keyboard user sees either way.
+        self.follow(program, [("key", "Return", {"focus": order[1]}), ("key", "Return", {"focus": order[2]})])
+
     def test_typing_that_is_refused(self):
         program = self.start()
         for typed, expected in REFUSED_TYPING:
